@@ -61,10 +61,6 @@ template <class F> void RunStep(const char* name, F&& step) {
     }
 }
 
-void PostEvent(MPETypes type, uint64_t uid = 0) {
-    if (auto* bus = MPEventManager::Instance()) bus->AddNewEvent(type, uid);
-}
-
 const std::string kMusicsCategory = "Musics";
 } // namespace
 
@@ -75,6 +71,10 @@ AppGame::~AppGame() {
 }
 
 AppGame* AppGame::Instance() { return gAppGame; }
+
+plaf::GameObject* AppGame::UnitRoot() { return gAppGame ? gAppGame->_UnitRoot : nullptr; }
+
+bool AppGame::AutoControlOn() { return gAppGame && gAppGame->IsAutoControl(); }
 
 // --- life ---
 
@@ -181,11 +181,11 @@ TimeSpan AppGame::LeftAutoCombatTime() const {
 
 void AppGame::SetIsAutoControl(bool on) {
     if (on == mIsAutoControl) return;
-    ObjGUID hero = AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL);
+    ObjGUID hero = AppWorldHooks::LocalPlayer();
     if (hero.IsNull()) return;
     if (on) {
-        PostEvent(MPETypes::AUTO_COMBAT_STATE_CHANGE, hero.value);
-        PostEvent(MPETypes::START_AUTO_COMBAT, hero.value);
+        MPEventManager::Post(MPETypes::AUTO_COMBAT_STATE_CHANGE, hero.value);
+        MPEventManager::Post(MPETypes::START_AUTO_COMBAT, hero.value);
         RunHook(AppWorldHooks::Get().SetAutoCombatStatePause);
         if (m_doAfterAutoCombatStart) {
             auto after = std::move(m_doAfterAutoCombatStart);
@@ -193,7 +193,7 @@ void AppGame::SetIsAutoControl(bool on) {
             after();
         }
     } else {
-        PostEvent(MPETypes::END_AUTO_COMBAT, hero.value);
+        MPEventManager::Post(MPETypes::END_AUTO_COMBAT, hero.value);
     }
     mIsAutoControl = on;
 }
@@ -397,13 +397,13 @@ void AppGame::AddGameObject(ObjGUID guid, LocatableController* controller, plaf:
     uint16_t type = guid.TID();
     m_Dir[guid] = controller;
     mObjectOf[guid] = object;
-    ObjGUID hero = AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL);
+    ObjGUID hero = AppWorldHooks::LocalPlayer();
     if (IsPlayerType(type) && guid != hero) m_PlayersDir[guid] = controller;
     if (type == TYPE_CREATURE) m_CreatureDir[guid] = controller;
     if (type == TYPE_IMAGE_PLAYER) m_ImagePlayerDir[guid] = controller;
     if (type == TYPE_EAGLE) m_EagleDir[guid] = controller;
     if (isNpc) m_NpcDir[guid] = controller;
-    PostEvent(MPETypes::ADD_OBJECT, guid.value);
+    MPEventManager::Post(MPETypes::ADD_OBJECT, guid.value);
     if (IsPlayerType(type)) AddWaitLoad(guid);
 }
 
@@ -420,7 +420,7 @@ void AppGame::RemoveGameObject(ObjGUID guid) {
     m_NpcDir.erase(guid);
     m_EagleDir.erase(guid);
     m_DropItemDir.erase(guid);
-    if (registered) PostEvent(MPETypes::REMOVE_OBJECT, guid.value);
+    if (registered) MPEventManager::Post(MPETypes::REMOVE_OBJECT, guid.value);
 }
 
 void AppGame::RemoveGameObject(LocatableController* controller) {

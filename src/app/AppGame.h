@@ -69,6 +69,13 @@ public:
 
     // The root, or null once it is destroyed.
     static AppGame* Instance();
+    // On the root: GetController<T>, _UnitRoot and IsAutoControl; null (false) without one.
+    template <class T> static T* ControllerOf(ObjGUID guid) {
+        const AppGame* app = Instance();
+        return app ? app->GetController<T>(guid) : nullptr;
+    }
+    static plaf::GameObject* UnitRoot();
+    static bool AutoControlOn();
 
     // --- fields other subsystems read or write ---
     plaf::GameObject* _UnitRoot = nullptr;   // world objects hang below it

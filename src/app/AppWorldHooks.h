@@ -22,6 +22,11 @@ struct NewWorldObject {
 struct AppWorldHooks : plaf::HookGroupOf<AppWorldHooks> {
     AppWorldHooks() : HookGroupOf("AppWorldHooks") {}
 
+    // The local player's identifier (HeroGuid; null before there is one), and whether `guid`
+    // is it (never for a null one).
+    static ObjGUID LocalPlayer() { return AskHook<ObjGUID>(Get().HeroGuid, ObjGUID::ObjGUID_NULL); }
+    static bool IsLocalPlayer(ObjGUID guid) { return !guid.IsNull() && guid == LocalPlayer(); }
+
     HOOK_SLOT(HeroGuid, ObjGUID());                                 // default null
     HOOK_SLOT(HeroController, LocatableController*());              // default null
     HOOK_SLOT(SetAutoCombatStatePause, void());                     // GameState::autoCombatState = Pause

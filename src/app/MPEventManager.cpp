@@ -168,6 +168,14 @@ void MPEventManager::RemoveAllMPEventHandlerOfObj(const void* owner) { mImpl->Un
 
 bool MPEventManager::HasHandlerOfObj(const void* owner) const { return mImpl->byOwner.contains(owner); }
 
+void MPEventManager::Post(MPETypes type) {
+    if (MPEventManager* bus = Instance()) bus->AddNewEvent(type);
+}
+
+void MPEventManager::Post(MPETypes type, uint64_t uid, std::vector<std::any> params) {
+    if (MPEventManager* bus = Instance()) bus->AddNewEvent(type, uid, std::move(params));
+}
+
 void MPEventManager::AddNewEvent(MPETypes type) {
     if (!mImpl->OnMainThread()) {
         // Type-only events belong to the main thread; elsewhere they take the

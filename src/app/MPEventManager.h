@@ -41,6 +41,10 @@ public:
     void AddNewEvent(std::function<void()> action);
     // From any thread.
     void AddNewEventSafe(MPEventArgs args);
+    // AddNewEvent(type), and AddNewEvent(type, uid, params), on the current manager; nothing
+    // without one.
+    static void Post(MPETypes type);
+    static void Post(MPETypes type, uint64_t uid, std::vector<std::any> params = {});
 
     // One delivery pass (the frame loop's event step).
     void Update();

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/Log.h"
+#include "platform/Utf8Encode.h"
 
 namespace {
 
@@ -306,12 +307,6 @@ std::string FormatDouble(double v, bool isFloat, std::string_view spec) {
     return StringBuilderManagerFormatNumber(FromFinite(v, isFloat), false, isFloat, spec);
 }
 
-size_t CodePoints(const std::string& s) {
-    return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
 size_t ParseNumber(std::string_view format, size_t& i) {
     size_t start = i, value = 0;
     while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
@@ -416,7 +411,7 @@ std::string StringBuilderManager::FormatArgs(std::string_view format, const std:
         if (index >= args.size()) Fail(kBadIndex);
 
         std::string text = FormatValue(args[index], spec);
-        size_t length = CodePoints(text);
+        size_t length = plaf::Utf8Length(text);
         size_t pad = width > length ? width - length : 0;
         if (!leftAlign) out.append(pad, ' ');
         out += text;

@@ -1,5 +1,5 @@
 // Splitting and trimming of small text records (config lines, version lists, the update
-// site's one-line records).
+// site's one-line records), and the hexadecimal digits of colours and keys.
 #pragma once
 
 #include <string_view>
@@ -11,3 +11,6 @@ std::vector<std::string_view> SplitText(std::string_view text, char separator);
 
 // `text` without the characters of `blanks` at either end.
 std::string_view TrimText(std::string_view text, std::string_view blanks = " \t\r\n\v\f");
+
+// The value of one hexadecimal digit, either case; -1 for any other character.
+int HexDigitValue(char c);

@@ -63,8 +63,7 @@ std::optional<std::vector<uint32_t>> SpellLevelIDs(uint32_t spellID) {
 // The create block's cooldowns count for the local player only: another unit's block would
 // overwrite the hero's records of the same keys.
 void AddCreateBlockCoolDown(Unit& unit, uint32_t type, uint32_t key, const SpellCooldownInfo& info) {
-    const ObjGUID hero = AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL);
-    if (hero == ObjGUID::ObjGUID_NULL || unit.Guid() != hero) return;
+    if (!AppWorldHooks::IsLocalPlayer(unit.Guid())) return;
     if (CoolDownMgr* store = CoolDownMgr::Instance()) store->AddCoolDown(type, key, info);
 }
 
@@ -96,8 +95,7 @@ void Install() {
     gFills.Fill(UnitControllerHooks::Get().MakeSpellEffectComponent,
                 []() -> std::unique_ptr<SpellEffectComponent> { return std::make_unique<CombatSpellEffectComponent>(); });
     gFills.Fill(WorldHooks::Get().RefreshUI, [](Player& player, uint32_t spellId) {
-        AppGame* app = AppGame::Instance();
-        SpellExhibitionMgr::RefreshUI(app ? app->GetController<UnitController>(player.Guid()) : nullptr, spellId, 0, false);
+        SpellExhibitionMgr::RefreshUI(AppGame::ControllerOf<UnitController>(player.Guid()), spellId, 0, false);
     });
     gFills.Fill(XGameSessionHooks::Get().MakeSpellHandler,
                 [](XGameSession& session) { return std::make_shared<SpellHandler>(session); });

@@ -93,11 +93,6 @@ plaf::Vector3 HeroPos() {
 
 float Distance(const plaf::Vector3& a, const plaf::Vector3& b) { return (a - b).Magnitude(); }
 
-bool AutoControlOn() {
-    const AppGame* app = AppGame::Instance();
-    return app && app->IsAutoControl();
-}
-
 } // namespace
 
 bool GameState::FilterOfAutoCombat(const LocatableController* candidate) const {
@@ -242,7 +237,7 @@ UnitController* GameState::FindTargetBySpellCastType(const SpellPrototype* spell
     if (id == kTeamHealSpell || id == kTeamHealSpellAlt) return GetMostNeedAddHpTeamMemberInMap();
     const NearestTargets::Filter filter = [this](const LocatableController* c) { return FilterOfAutoCombat(c); };
     NearestTargets::AutoScope scope;
-    if (AutoControlOn()) scope.leash = NearestTargets::AutoScope::Leash{AnchorOr(HeroPos()), autoCurDistance()};
+    if (AppGame::AutoControlOn()) scope.leash = NearestTargets::AutoScope::Leash{AnchorOr(HeroPos()), autoCurDistance()};
     scope.followState = IsFollowState();
     const SpellTargetType type = TargetTypeOf(spellProto);
     if (!spellProto || type == SpellTargetType::Enemy) {
@@ -372,13 +367,13 @@ bool GameState::FindAndAutoTriggerStaticObject() {
     for (const uint32_t id : GlobalList(global_value_Id::dungeonsSecretPlaceStaticPrototypeID)) {
         candidate = dynamic_cast<StaticObjectController*>(
             NearestTargets::GetNearestLocatableController(kSecretPlaceObjType, id, mine, kSecretPlaceSearchDistance));
-        if (!candidate || !AutoControlOn() || isCastbarCD) continue;
+        if (!candidate || !AppGame::AutoControlOn() || isCastbarCD) continue;
         if (Distance(candidate->PositionReal(), anchor) > leash) continue;
         if (hero)
             hero->RunMoveToLocatable(candidate, [] {
                 GameTools::DelayToInvokeDo(
                     [] {
-                        if (AutoControlOn()) GameState::Instance().StartAutoCombat(0, 0, true, false);
+                        if (AppGame::AutoControlOn()) GameState::Instance().StartAutoCombat(0, 0, true, false);
                     },
                     kSecretPlaceRecheckSeconds, 1);
             });

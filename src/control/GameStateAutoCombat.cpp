@@ -15,11 +15,6 @@ namespace {
 // "Main_View_Guaji": auto combat is not allowed here.
 constexpr uint32_t kNoAutoCombatHereText = 3651;
 
-bool GameStateAutoCombatAutoControlOn() {
-    const AppGame* app = AppGame::Instance();
-    return app && app->IsAutoControl();
-}
-
 void SetAutoControl(bool on) {
     if (AppGame* app = AppGame::Instance()) app->SetIsAutoControl(on);
 }
@@ -42,13 +37,13 @@ void GameState::StartAutoCombat(uint32_t objType, uint32_t objID, bool isneedeve
     // A map without its special row has no rule against auto combat.
     const bool mapForbids = mapSpecial && !mapSpecial->allow_auto_combat;
     if (mapForbids || HeroInSafeZone()) {
-        if (GameStateAutoCombatAutoControlOn())
+        if (AppGame::AutoControlOn())
             SetAutoControl(false);
         else
             PromptBoxMgr::PopPromtBubblingBoxByText4UI(kNoAutoCombatHereText, true);
         return;
     }
-    if (GameStateAutoCombatAutoControlOn()) {
+    if (AppGame::AutoControlOn()) {
         continuation();
         return;
     }
@@ -100,7 +95,7 @@ void GameState::setAutoCombatState(int64_t t_time) {
 void GameState::LeaveAutoPlayState() {
     StopAutoWay4Control();
     StopAutoQuesting();
-    if (GameStateAutoCombatAutoControlOn() || autoCombatState == Pause)
+    if (AppGame::AutoControlOn() || autoCombatState == Pause)
         PreasAutoCombat(true);
     else
         StopAutoCombat();
@@ -112,7 +107,7 @@ void GameState::LeaveAutoPlayState() {
 }
 
 void GameState::LeaveAutoPlayState2() {
-    const bool autoControl = GameStateAutoCombatAutoControlOn();
+    const bool autoControl = AppGame::AutoControlOn();
     if (isUseSkill) {
         if (autoControl || autoCombatState == Pause)
             PreasAutoCombat(true);

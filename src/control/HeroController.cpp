@@ -115,8 +115,7 @@ void HeroController::MakeSwimEffects() {
     make(m_ObjSwimIdle, "swimIdle", "sfx_youyong_daiji", m_EffectSwimIdleHandle);
     make(m_ObjSwimRun, "swimRun", "sfx_youyong_yundong", m_EffectSwimRunHandle);
     if (m_ObjInWaterMain.Get()) return;
-    AppGame* game = AppGame::Instance();
-    plaf::GameObject* main = plaf::GameObject::Create("InWaterMain", game ? game->_UnitRoot : nullptr);
+    plaf::GameObject* main = plaf::GameObject::Create("InWaterMain", AppGame::UnitRoot());
     m_ObjInWaterMain = plaf::Ref<plaf::GameObject>(main);
     for (plaf::GameObject* holder : {m_ObjSwimIdle.Get(), m_ObjSwimRun.Get()}) {
         holder->SetParent(main, false);
@@ -148,8 +147,7 @@ void HeroController::ShowAutoEffect(bool show) {
             plaf::Log::Warning(std::string("no built-in ") + kAutoRing);
             return;
         }
-        AppGame* game = AppGame::Instance();
-        m_AutoRingObj = plaf::Ref<plaf::GameObject>(ring->Instantiate({}, {}, game ? game->_UnitRoot : nullptr));
+        m_AutoRingObj = plaf::Ref<plaf::GameObject>(ring->Instantiate({}, {}, AppGame::UnitRoot()));
         PlaceAutoRing();
         m_AutoRingObj->SetActive(false);
     }

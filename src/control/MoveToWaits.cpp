@@ -167,11 +167,9 @@ plaf::Task HeroController::WaitExectueMoveToAction(std::shared_ptr<MoveToAction>
 plaf::Task HeroController::WaitExectueTeleportPath(std::shared_ptr<MoveToAction> action) {
     if (Hero::Instance().IsOutOfMove()) co_return;
     const QuestNavData target = action->questNavData;
-    CMsgQueryTeleportPath request;
-    request.mapType = static_cast<uint16_t>(target.instGuid.TID());
-    request.mapId = static_cast<uint16_t>(target.instGuid.MAPID());
-    request.position = target.tgtPos;
-    std::shared_ptr<WaitRPCPacketResp> wait = InvokeRequest(request);
+    std::shared_ptr<WaitRPCPacketResp> wait = InvokeRequest(
+        netmsg::Make<CMsgQueryTeleportPath>(static_cast<uint16_t>(target.instGuid.TID()),
+                                            static_cast<uint16_t>(target.instGuid.MAPID()), target.tgtPos));
     plaf::WaitUntil done = RpcDone(wait);
     co_await done;
     if (QuestLogGone(*action)) co_return;

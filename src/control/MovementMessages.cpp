@@ -106,31 +106,20 @@ void SendHeroMovePathStart() {
 
 void SendHeroMovePathSync() {
     Hero& hero = Hero::Instance();
-    CMsgMovePathSync message;
-    message.speedSyncInst = SyncNumber();
-    message.position = hero.GetNetPosition();
-    message.direction = hero.GetNetDirection();
-    message.movePathCount = hero.GetPathMoveComponent().GetMovePathCount();
-    Send(message);
+    Send(netmsg::Make<CMsgMovePathSync>(SyncNumber(), hero.GetNetPosition(), hero.GetNetDirection(),
+                                        hero.GetPathMoveComponent().GetMovePathCount()));
 }
 
 void SendHeroMovePathStop(bool isKeepServerMoving) {
     const Hero& hero = Hero::Instance();
-    CMsgMovePathStop message;
-    message.speedSyncInst = SyncNumber();
-    message.position = hero.GetNetPosition();
-    message.direction = hero.GetNetDirection();
-    message.isKeepServerMoving = isKeepServerMoving;
-    Send(message);
+    Send(netmsg::Make<CMsgMovePathStop>(SyncNumber(), hero.GetNetPosition(), hero.GetNetDirection(),
+                                        isKeepServerMoving));
 }
 
 void SendStartStoryMode() { Send(CMsgStartStoryMode{}); }
 
 void SendPlayerFlyState(int32_t state, int32_t subState) {
-    CMsgMoveFly message;
-    message.state = state;
-    message.subState = subState;
-    Send(message);
+    Send(netmsg::Make<CMsgMoveFly>(state, subState));
 }
 
 void SendPlayerTurn() {
@@ -145,31 +134,18 @@ void SendPlayerTurn() {
 }
 
 void SendPlayerMovementSync(bool bMoveStop, bool enterState) {
-    CMsgMoveSync message;
-    message.speedSyncInst = SyncNumber();
-    message.transform = NetworkTransform::FromTransform(bMoveStop, Hero::Instance());
-    message.enterState = enterState;
-    Send(message);
+    Send(netmsg::Make<CMsgMoveSync>(SyncNumber(), NetworkTransform::FromTransform(bMoveStop, Hero::Instance()),
+                                    enterState));
 }
 
 void SendPlayerMovementStop(bool enterState) {
-    CMsgMoveStop message;
-    message.speedSyncInst = SyncNumber();
-    message.position = NetworkPosition::FromTransform(Hero::Instance());
-    message.enterState = enterState;
-    Send(message);
+    Send(netmsg::Make<CMsgMoveStop>(SyncNumber(), NetworkPosition::FromTransform(Hero::Instance()), enterState));
 }
 
 void SendEnterQuestGuide(ObjGUID objGuid, uint32_t questTypeID, uint32_t questUniqueKey) {
-    CMsgEnterQuestGuide message;
-    message.objGuid = objGuid;
-    message.questTypeID = questTypeID;
-    message.questUniqueKey = questUniqueKey;
-    Send(message);
+    Send(netmsg::Make<CMsgEnterQuestGuide>(objGuid, questTypeID, questUniqueKey));
 }
 
 void SendSwitchMapLine(uint32_t lineId) {
-    CMsgSwitchMapLine message;
-    message.line = lineId;
-    Send(message);
+    Send(netmsg::Make<CMsgSwitchMapLine>(lineId));
 }

@@ -233,10 +233,7 @@ void PlayerController::EndSpellCombo() {
     MoveAuraOffsetEnd();
 }
 
-bool PlayerController::IsInAutoCombat() const {
-    const AppGame* game = AppGame::Instance();
-    return game && game->IsAutoControl();
-}
+bool PlayerController::IsInAutoCombat() const { return AppGame::AutoControlOn(); }
 
 // --- the basic attack's follow-up ---
 

@@ -17,14 +17,6 @@
 
 namespace {
 
-void Post(MPETypes type) {
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type);
-}
-
-void Post(MPETypes type, ObjGUID uid) {
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type, uid.value);
-}
-
 // The spread of the followers around the anchor, per rank in the team.
 constexpr float kKeepDistancePerRank = 0.5f;
 
@@ -51,7 +43,7 @@ void PlayerController::StartFollowLeader() {
 void PlayerController::EndFollowLeader() {
     if (!m_hero || !m_hero->IsFollowLeader()) return;
     m_hero->IsFollowLeader(false);
-    Post(MPETypes::AUTO_COMBAT_STATE_CHANGE, m_hero->Guid());
+    MPEventManager::Post(MPETypes::AUTO_COMBAT_STATE_CHANGE, m_hero->Guid().value);
     if (MovementComponent* movement = Movement()) movement->StopFindWay();
 }
 
@@ -60,7 +52,7 @@ void PlayerController::EndFollowTeamMember() {
     m_hero->IsFollowTeamMember(false);
     if (Team* team = m_hero->m_Team) team->m_FollowMemberGuid = ObjGUID::ObjGUID_NULL;
     GameState::Instance().LeaveAutoPlayState();
-    Post(MPETypes::TEAM_LIST_UPDATE);
+    MPEventManager::Post(MPETypes::TEAM_LIST_UPDATE);
 }
 
 void PlayerController::UpdateAutoAction(float dt) {
@@ -132,7 +124,7 @@ void PlayerController::SetTeamTarget(ObjGUID guid) {
     SelectedTarget(controller, true, true);
 }
 
-void PlayerController::EndAutoCombatWithTarget() { Post(MPETypes::AUTO_COMBAT_STATE_CHANGE); }
+void PlayerController::EndAutoCombatWithTarget() { MPEventManager::Post(MPETypes::AUTO_COMBAT_STATE_CHANGE); }
 
 void PlayerController::EndAutoCombat(bool endSpell) {
     (void)endSpell;

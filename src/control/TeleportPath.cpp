@@ -70,19 +70,11 @@ std::optional<TeleportPathReply> TeleportPathReply::Read(NetBuffer& body, std::s
 }
 
 void SendTeleportInstance(ObjGUID npcGuid, uint32_t npcFunctionId, uint32_t teleportPointId) {
-    CMsgTeleportInstance message;
-    message.npcGuid = npcGuid;
-    message.npcFunctionId = npcFunctionId;
-    message.teleportPointId = teleportPointId;
-    TeleportPathSend(message);
+    TeleportPathSend(netmsg::Make<CMsgTeleportInstance>(npcGuid, npcFunctionId, teleportPointId));
 }
 
 void SendVipQuickTeleport(uint32_t questUniqueKey, uint32_t questTypeID, int8_t navIdx) {
-    CMsgVipQuickTeleport message;
-    message.questUniqueKey = questUniqueKey;
-    message.questTypeID = questTypeID;
-    message.navIdx = navIdx;
-    TeleportPathSend(message);
+    TeleportPathSend(netmsg::Make<CMsgVipQuickTeleport>(questUniqueKey, questTypeID, navIdx));
 }
 
 bool HeroController::TryTeleportByVIP(const MoveToAction& action) {

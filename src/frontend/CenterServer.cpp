@@ -1,5 +1,6 @@
 #include "frontend/CenterServer.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -27,6 +28,22 @@ std::optional<std::string> GmUrl(const char* page, const std::vector<plaf::FormF
     return "https://" + start->GMWebSite + page + "?" + plaf::FormEncode(query);
 }
 
+// Fetches the GM page that `url` names when the task first runs (none: nothing is sent) and
+// hands the reply's text to `onReply`; a failure prompts its error.
+plaf::Task FetchGmPage(std::function<std::optional<std::string>()> url,
+                       std::function<void(const std::string&)> onReply) {
+    const std::optional<std::string> target = url();
+    if (!target) co_return;
+    webtask::RequestHold hold(webtask::GetNoRedirect(*target));
+    plaf::WaitUntil done{[r = hold.request.get()] { return r->IsDone(); }};
+    co_await done;
+    if (webtask::OutcomeOf(*hold.request) != Outcome::Reply) {
+        webtask::Prompt(hold.request->Error());
+        co_return;
+    }
+    onReply(hold.request->Text());
+}
+
 } // namespace
 
 void CenterServer::SendGMCommand(const std::string& cmd, const std::string& args) {
@@ -39,23 +56,17 @@ void CenterServer::SendGMCommand(const std::string& cmd, const std::string& args
 }
 
 plaf::Task CenterServer::SendGMXCommand(std::string cmd, std::string args) {
-    ObjGUID hero = ObjGUID::ObjGUID_NULL;
-    if (const auto& guid = AppWorldHooks::Get().HeroGuid) hero = guid();
-    std::optional<std::string> url = GmUrl("/GM.html",
-                                           {{"cmd", cmd},
-                                            {"args", args},
-                                            {"gsId", std::to_string(AppState::GsID)},
-                                            {"playerId", std::to_string(hero.UID())}},
-                                           "GM command " + cmd);
-    if (!url) co_return;
-    webtask::RequestHold hold(webtask::GetNoRedirect(*url));
-    plaf::WaitUntil done{[r = hold.request.get()] { return r->IsDone(); }};
-    co_await done;
-    if (webtask::OutcomeOf(*hold.request) != Outcome::Reply) {
-        webtask::Prompt(hold.request->Error());
-        co_return;
-    }
-    plaf::Log::Info("GM reply: " + hold.request->Text());
+    auto url = [cmd, args] {
+        ObjGUID hero = ObjGUID::ObjGUID_NULL;
+        if (const auto& guid = AppWorldHooks::Get().HeroGuid) hero = guid();
+        return GmUrl("/GM.html",
+                     {{"cmd", cmd},
+                      {"args", args},
+                      {"gsId", std::to_string(AppState::GsID)},
+                      {"playerId", std::to_string(hero.UID())}},
+                     "GM command " + cmd);
+    };
+    return FetchGmPage(url, [](const std::string& reply) { plaf::Log::Info("GM reply: " + reply); });
 }
 
 void CenterServer::SendPayCommand(const std::string& orderStr, uint32_t, const std::string& sdkPayId) {
@@ -68,16 +79,10 @@ void CenterServer::SendPayCommand(const std::string& orderStr, uint32_t, const s
 }
 
 plaf::Task CenterServer::SendPayXCommand(std::string orderStr, uint32_t payPrice) {
-    std::optional<std::string> url =
-        GmUrl("/Purchase/QIR.html", {{"order", orderStr}, {"buyPrice", std::to_string(payPrice)}}, "Purchase");
-    if (!url) co_return;
-    webtask::RequestHold hold(webtask::GetNoRedirect(*url));
-    plaf::WaitUntil done{[r = hold.request.get()] { return r->IsDone(); }};
-    co_await done;
-    if (webtask::OutcomeOf(*hold.request) != Outcome::Reply) {
-        webtask::Prompt(hold.request->Error());
-        co_return;
-    }
-    std::string reply = hold.request->Text();
-    if (!reply.empty() && reply != "All Is OK!") webtask::Prompt(reply);
+    auto url = [orderStr, payPrice] {
+        return GmUrl("/Purchase/QIR.html", {{"order", orderStr}, {"buyPrice", std::to_string(payPrice)}}, "Purchase");
+    };
+    return FetchGmPage(url, [](const std::string& reply) {
+        if (!reply.empty() && reply != "All Is OK!") webtask::Prompt(reply);
+    });
 }

@@ -17,6 +17,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/ui/RefSetters.h"
 #include "resources/SfxUILoader.h"
 #include "ui/MessageManager.h"
 #include "ui/UIMainLayer.h"
@@ -48,10 +49,6 @@ void SetValue(const plaf::Ref<plaf::InputField>& input, const std::string& value
     if (input) input->SetValue(value);
 }
 
-void SetShown(const plaf::Ref<plaf::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 } // namespace
 
 void LoginForm::Awake() {
@@ -71,7 +68,7 @@ void LoginForm::SetupArg(const CodeShare::FormParamterPtr& p) {
 void LoginForm::OnOpen() {
     SetNextTable(kEmptyView, true, true);
     TableForm::OnOpen();
-    SetShown(m_blackBG, true);
+    plaf::SetActive(m_blackBG, true);
     if (SfxUILoader* sfx = m_sfx.Get()) {
         plaf::GameObject* holder = sfx->GetGameObject();
         holder->SetActive(false);
@@ -83,11 +80,11 @@ void LoginForm::OnOpen() {
     } else {
         OnEffectLoaded();  // a window without a background effect goes on at once
     }
-    SetShown(announcementBtn, false);
+    plaf::SetActive(announcementBtn, false);
 }
 
 void LoginForm::OnEffectLoaded() {
-    SetShown(m_blackBG, false);
+    plaf::SetActive(m_blackBG, false);
     SetPanelObj();
     GetVersionNum();
 }
@@ -97,7 +94,7 @@ void LoginForm::SetPanelObj() {
     if (m_bEnterSelectServer) {
         SetNextTable(kServerPage, false, false);
         SetOpenPage(false);
-        SetShown(container, true);
+        plaf::SetActive(container, true);
         ToSelectServer();
     } else {
         SetNextTable(kEmptyView, false, false);
@@ -106,16 +103,16 @@ void LoginForm::SetPanelObj() {
 }
 
 void LoginForm::SetObjState(bool isActive) {
-    SetShown(loginObj, isActive);
-    SetShown(registerObj, !isActive);
+    plaf::SetActive(loginObj, isActive);
+    plaf::SetActive(registerObj, !isActive);
 }
 
 void LoginForm::SetOpenPage(bool isTemp1) {
-    SetShown(temp1, false);
+    plaf::SetActive(temp1, false);
     if (isTemp1) {
         if (PlafPlugin* plugin = PlafPlugin::Instance()) plugin->ShowSdkLogin();
     }
-    SetShown(temp2, !isTemp1);
+    plaf::SetActive(temp2, !isTemp1);
     if (!isTemp1) {
         plaf::Ref<LoginForm> self(this);
         StartTask(LoginServer::Instance().GetCenterServerAlliances(
@@ -143,7 +140,7 @@ void LoginForm::GetVersionNum() {
 void LoginForm::AnnouncementTextContent(const std::vector<ServerAlliances>& list) {
     if (list.empty()) return;
     m_announcementContent = list;
-    SetShown(announcementBtn, true);
+    plaf::SetActive(announcementBtn, true);
     if (m_gotAnnouncement) return;
     // The list often arrives while the server list's waiting box is up, which refuses every
     // window: the announcements then open once it has gone, still once per run.

@@ -3,16 +3,9 @@
 #include "data/DataManager.h"
 #include "frontend/RoleSelectorForm.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 
 namespace {
-
-void ShowObject(const plaf::Ref<plaf::GameObject>& object, bool show) {
-    if (plaf::GameObject* go = object.Get()) go->SetActive(show);
-}
-
-void SetLabel(const plaf::Ref<plaf::Label>& label, const std::string& text) {
-    if (plaf::Label* l = label.Get()) l->SetText(text);
-}
 
 const InstPlayerPreviewInfo* RecordOf(const GC_CharacterItem* item) {
     return item && !item->IsEmptyPlace() ? &item->BaseData() : nullptr;
@@ -25,13 +18,13 @@ void RoleSelectItemSlot::OnReset() {
     auto item = GetItemData<GC_CharacterItem>();
     if (!item) return;
     const InstPlayerPreviewInfo* record = RecordOf(item.get());
-    ShowObject(createObj, record == nullptr);
-    ShowObject(infoObj, record != nullptr);
-    ShowObject(closeObj, record != nullptr);
+    plaf::SetActive(createObj, record == nullptr);
+    plaf::SetActive(infoObj, record != nullptr);
+    plaf::SetActive(closeObj, record != nullptr);
     if (!record) return;
-    SetLabel(careerLabel, DataManager::GetCareerTypeName(record->ipcTransferNum, record->ipcCareer));
-    SetLabel(nameLabel, record->ipcNickName);
-    SetLabel(levelLabel, std::to_string(record->ipcLevel));
+    plaf::SetText(careerLabel, DataManager::GetCareerTypeName(record->ipcTransferNum, record->ipcCareer));
+    plaf::SetText(nameLabel, record->ipcNickName);
+    plaf::SetText(levelLabel, std::to_string(record->ipcLevel));
     PlayerId = record->ipcInstID;
 }
 
@@ -49,8 +42,8 @@ void RoleSelectListSlot::OnReset() {
     CodeShare::UIItemSlot::OnReset();
     const InstPlayerPreviewInfo* record = RecordOf(itemData.get());
     if (!record) return;
-    SetLabel(nameLabel, record->ipcNickName);
-    SetLabel(levelLabel, DataManager::GetCareerTypeName(record->ipcTransferNum, record->ipcCareer) + " " +
+    plaf::SetText(nameLabel, record->ipcNickName);
+    plaf::SetText(levelLabel, DataManager::GetCareerTypeName(record->ipcTransferNum, record->ipcCareer) + " " +
                              std::to_string(record->ipcLevel));
     PlayerId = record->ipcInstID;
 }
@@ -60,15 +53,15 @@ void RoleUIItemSlot::OnReset() {
     auto item = GetItemData<GC_CharacterItem>();
     if (!item) return;
     const InstPlayerPreviewInfo* record = RecordOf(item.get());
-    ShowObject(createObj, record == nullptr);
-    ShowObject(uncheckedObj, record != nullptr);
+    plaf::SetActive(createObj, record == nullptr);
+    plaf::SetActive(uncheckedObj, record != nullptr);
     if (!record) return;
     if (plaf::Sprite* sprite = careerSprite.Get()) {
         sprite->spriteName = GetLoginMenPaiIconStr(record->ipcCareer, record->ipcGender);
         sprite->MakePixelPerfect();
     }
-    SetLabel(nameLabel, record->ipcNickName);
-    SetLabel(levelLabel, std::to_string(record->ipcLevel) + DataManager::GetText4UI(Text4UI::Common_Level));
+    plaf::SetText(nameLabel, record->ipcNickName);
+    plaf::SetText(levelLabel, std::to_string(record->ipcLevel) + DataManager::GetText4UI(Text4UI::Common_Level));
 }
 
 std::string RoleUIItemSlot::GetLoginMenPaiIconCheckStr(uint32_t) { return "icon_jianlu"; }

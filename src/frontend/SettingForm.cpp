@@ -26,10 +26,6 @@ constexpr const char* kAutoCombatView = "AotoFightingWind";
 
 void PathMoveOff() { RunHook(FrontendHooks::Get().HeroPathMoveOff); }
 
-void RaiseEvent(MPETypes type) {
-    if (MPEventManager* events = MPEventManager::Instance()) events->AddNewEvent(type);
-}
-
 // Always queued, so that two events of one closing keep their order and none is merged.
 void RaiseQueued(int32_t type) {
     if (MPEventManager* events = MPEventManager::Instance()) events->AddNewEvent(static_cast<MPETypes>(type), 0);
@@ -99,7 +95,7 @@ void SettingForm::OnClickTurnBackLoginView() {
 void SettingForm::OnClickTurnBackSeverList() {
     if (AppGame* game = AppGame::Instance()) game->BackToServerList();
     PathMoveOff();
-    RaiseEvent(MPETypes::EVENT_XUNLUEND);
+    MPEventManager::Post(MPETypes::EVENT_XUNLUEND);
 }
 
 void SettingForm::OnClickTurnBackSelectRole() {
@@ -109,14 +105,14 @@ void SettingForm::OnClickTurnBackSelectRole() {
 
 void SettingForm::OnClickTurnBackSelectRole_Road() {
     PathMoveOff();
-    RaiseEvent(MPETypes::EVENT_XUNLUEND);
+    MPEventManager::Post(MPETypes::EVENT_XUNLUEND);
 }
 
 void SettingForm::OnClickQuitGame() {
     plaf::Log::Error("退出游戏");
     if (plaf::FrameDriver* driver = plaf::FrameDriver::Instance()) driver->RequestQuit();
     PathMoveOff();
-    RaiseEvent(MPETypes::EVENT_XUNLUEND);
+    MPEventManager::Post(MPETypes::EVENT_XUNLUEND);
 }
 
 void SettingForm::OnClickOffLineOnHook() {

@@ -37,8 +37,7 @@ void BindMessages(PacketHandlerTable& table, Family& family,
 // otherwise.
 template <class T>
 T* FindController(ObjGUID guid, const char* handler) {
-    AppGame* app = AppGame::Instance();
-    T* controller = app ? app->GetController<T>(guid) : nullptr;
+    T* controller = AppGame::ControllerOf<T>(guid);
     if (!controller) plaf::Log::Warning(std::string(handler) + ": no object " + std::to_string(guid.value));
     return controller;
 }
@@ -46,22 +45,19 @@ T* FindController(ObjGUID guid, const char* handler) {
 // The registered controller of `guid` when it is a T; null otherwise, without a word.
 template <class T>
 T* ControllerOf(ObjGUID guid) {
-    AppGame* app = AppGame::Instance();
-    return app ? app->GetController<T>(guid) : nullptr;
+    return AppGame::ControllerOf<T>(guid);
 }
 
 // The local player's identifier (null before there is one).
-inline ObjGUID HeroGuid() { return AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL); }
-inline bool IsHero(ObjGUID guid) { return guid != ObjGUID::ObjGUID_NULL && guid == HeroGuid(); }
+inline ObjGUID HeroGuid() { return AppWorldHooks::LocalPlayer(); }
+inline bool IsHero(ObjGUID guid) { return AppWorldHooks::IsLocalPlayer(guid); }
 
 // Raises the event on the event bus (nothing without one).
-inline void Post(MPETypes type) {
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type);
-}
+inline void Post(MPETypes type) { MPEventManager::Post(type); }
 
 // Raises the event with its parameters, owned by `uid` (nothing without a bus).
 inline void Post(MPETypes type, std::vector<std::any> params, ObjGUID uid = {}) {
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type, uid.value, std::move(params));
+    MPEventManager::Post(type, uid.value, std::move(params));
 }
 
 // Raises the event as a record: delivered once per post, whatever else the frame posts.

@@ -29,13 +29,6 @@ GameSession& TheSession() { return *GameSession::Instance(); }
 
 SessionHandleStatus Handled() { return SessionHandleStatus::SessionHandleSuccess; }
 
-void PostLoginEvent(MPETypes type, std::vector<std::any> params = {}) {
-    if (MPEventManager* bus = MPEventManager::Instance()) {
-        if (params.empty()) bus->AddNewEvent(type);
-        else bus->AddNewEvent(type, 0, std::move(params));
-    }
-}
-
 } // namespace
 
 LoginHandlers::LoginHandlers() {
@@ -120,7 +113,7 @@ SessionHandleStatus LoginHandlers::HandleCharacterCreateResp(NetPacketPtr& pck) 
 }
 
 SessionHandleStatus LoginHandlers::HandleCharacterDeleteResp(NetPacketPtr&) {
-    PostLoginEvent(MPETypes::DELETEROLE);
+    MPEventManager::Post(MPETypes::DELETEROLE);
     return Handled();
 }
 
@@ -141,7 +134,7 @@ SessionHandleStatus LoginHandlers::HandleCharacterListResp(NetPacketPtr& pck) {
     }
     legacy->m_CharacterHandler->Characters() = std::move(characters);
     if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance()) main->SwitchForm("RoleSelectorForm");
-    PostLoginEvent(MPETypes::CREATOR_PLAYER_SUCCESSFUL);
+    MPEventManager::Post(MPETypes::CREATOR_PLAYER_SUCCESSFUL);
     return Handled();
 }
 
@@ -187,6 +180,6 @@ SessionHandleStatus LoginHandlers::HandleCharacterCreateCheckResp(NetPacketPtr& 
         levelOk.push_back(pck->Read<bool>());
         itemOk.push_back(pck->Read<bool>());
     }
-    PostLoginEvent(MPETypes::CREATEROLE, {std::any(std::move(careers)), std::any(std::move(levelOk)), std::any(std::move(itemOk))});
+    MPEventManager::Post(MPETypes::CREATEROLE, 0, {std::any(std::move(careers)), std::any(std::move(levelOk)), std::any(std::move(itemOk))});
     return Handled();
 }

@@ -27,8 +27,7 @@ using handlers::IsHero;
 
 // The unit of a registered unit controller; null (and a warning) when there is none.
 Unit* UnitWithController(ObjGUID guid, const char* handler) {
-    AppGame* app = AppGame::Instance();
-    UnitController* controller = app ? app->GetController<UnitController>(guid) : nullptr;
+    UnitController* controller = AppGame::ControllerOf<UnitController>(guid);
     Unit* unit = controller ? controller->GetLocatable<Unit>() : nullptr;
     if (!unit) plaf::Log::Warning(std::string(handler) + ": no unit " + std::to_string(guid.value));
     return unit;

@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/JsonParse.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 
 namespace plaf {
 
@@ -20,20 +21,15 @@ std::vector<std::weak_ptr<AssetBundle>> gLiveBundles;
 
 constexpr const char* kManifest = "manifest.json";
 
-int64_t CurrentFrame() {
-    auto* driver = FrameDriver::Instance();
-    return driver ? driver->FrameCount() : 0;
-}
-
 } // namespace
 
 // --- operations ------------------------------------------------------------------
 
-AsyncOperation::AsyncOperation() : mDueFrame(CurrentFrame() + std::max(gLatencyFrames, 1)) {}
+AsyncOperation::AsyncOperation() : mDueFrame(Time::FrameCount() + std::max(gLatencyFrames, 1)) {}
 
 bool AsyncOperation::IsDone() {
     if (mDone) return true;
-    if (FrameDriver::Instance() && CurrentFrame() < mDueFrame) return false;
+    if (FrameDriver::Instance() && Time::FrameCount() < mDueFrame) return false;
     mDone = true;
     Complete();
     return true;

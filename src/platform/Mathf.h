@@ -64,6 +64,15 @@ inline SpringStep Spring(float smoothTime, float deltaTime) {
     const float x = omega * deltaTime;
     return {omega, 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x)};
 }
+// One step of the spring from `current` towards `target` (`velocity` updated), before the
+// overshoot test; for a float or a vector.
+template <class T> T SpringToward(const T& current, const T& target, T& velocity, float smoothTime, float deltaTime) {
+    const auto [omega, e] = Spring(smoothTime, deltaTime);
+    const T change = current - target;
+    const T temp = (velocity + change * omega) * deltaTime;
+    velocity = (velocity - temp * omega) * e;
+    return target + (change + temp) * e;
+}
 } // namespace detail
 
 // Moves `current` towards `target` as a critically damped spring reaching it in about
@@ -71,11 +80,7 @@ inline SpringStep Spring(float smoothTime, float deltaTime) {
 // A smooth time below 0.0001 counts as 0.0001; a zero time step leaves everything as it is.
 inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
     if (deltaTime <= 0) return current;
-    const auto [omega, e] = detail::Spring(smoothTime, deltaTime);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * e;
-    float out = target + (change + temp) * e;
+    float out = detail::SpringToward(current, target, velocity, smoothTime, deltaTime);
     // No overshoot past the target.
     if ((target - current > 0) == (out > target)) {
         out = target;
@@ -89,11 +94,7 @@ inline float SmoothDamp(float current, float target, float& velocity, float smoo
 inline Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
                           float deltaTime) {
     if (deltaTime <= 0) return current;
-    const auto [omega, e] = detail::Spring(smoothTime, deltaTime);
-    const Vector3 change = current - target;
-    const Vector3 temp = (velocity + change * omega) * deltaTime;
-    velocity = (velocity - temp * omega) * e;
-    Vector3 out = target + (change + temp) * e;
+    Vector3 out = detail::SpringToward(current, target, velocity, smoothTime, deltaTime);
     const Vector3 toTarget = target - current, past = out - target;
     if (toTarget.x * past.x + toTarget.y * past.y + toTarget.z * past.z > 0) {
         out = target;

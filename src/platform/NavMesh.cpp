@@ -41,6 +41,14 @@ std::vector<Vector3> Funnel(const std::vector<Portal>& portals) {
     Vector3 apex = portals[0].left, left = portals[0].left, right = portals[0].right;
     size_t apexIndex = 0, leftIndex = 0, rightIndex = 0;
     out.push_back(apex);
+    // A side crossed over the other: its end is the next corner, and the funnel starts again
+    // there, from the portal after the corner's.
+    auto restartAt = [&](Vector3 corner, size_t cornerIndex, size_t& i) {
+        apex = left = right = corner;
+        apexIndex = leftIndex = rightIndex = cornerIndex;
+        out.push_back(apex);
+        i = apexIndex;
+    };
     for (size_t i = 1; i < portals.size(); ++i) {
         const Vector3& l = portals[i].left;
         const Vector3& r = portals[i].right;
@@ -49,12 +57,7 @@ std::vector<Vector3> Funnel(const std::vector<Portal>& portals) {
                 right = r;
                 rightIndex = i;
             } else {
-                apex = left;
-                apexIndex = leftIndex;
-                out.push_back(apex);
-                left = right = apex;
-                leftIndex = rightIndex = apexIndex;
-                i = apexIndex;
+                restartAt(left, leftIndex, i);
                 continue;
             }
         }
@@ -63,12 +66,7 @@ std::vector<Vector3> Funnel(const std::vector<Portal>& portals) {
                 left = l;
                 leftIndex = i;
             } else {
-                apex = right;
-                apexIndex = rightIndex;
-                out.push_back(apex);
-                left = right = apex;
-                leftIndex = rightIndex = apexIndex;
-                i = apexIndex;
+                restartAt(right, rightIndex, i);
                 continue;
             }
         }

@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ObjectRef.h"
+#include "platform/Time.h"
 
 namespace plaf {
 
@@ -29,11 +30,6 @@ struct SceneState {
 SceneState& SceneManagerState() {
     static SceneState state;
     return state;
-}
-
-int64_t SceneManagerCurrentFrame() {
-    auto* driver = FrameDriver::Instance();
-    return driver ? driver->FrameCount() : 0;
 }
 
 // Listeners may add or remove listeners: the call runs over a copy.
@@ -121,7 +117,7 @@ float SceneManager::SceneOperation::progress() {
 }
 
 void SceneManager::SceneOperation::allowSceneActivation(bool allow) {
-    if (allow && !mAllowActivation) mAllowedFrame = SceneManagerCurrentFrame();
+    if (allow && !mAllowActivation) mAllowedFrame = Time::FrameCount();
     mAllowActivation = allow;
 }
 
@@ -129,11 +125,11 @@ void SceneManager::SceneOperation::Advance() {
     if (mActivated) return;
     const int frames = std::max(SceneManagerState().loadFrames, 1);
     const bool stepped = FrameDriver::Instance() != nullptr;
-    const int64_t elapsed = SceneManagerCurrentFrame() - mStartFrame;
+    const int64_t elapsed = Time::FrameCount() - mStartFrame;
     float fraction = stepped ? kHeldFraction * std::min<float>(1.0f, static_cast<float>(elapsed) / frames) : kHeldFraction;
     mProgress = std::max(mProgress, fraction);
     if (mProgress < kHeldFraction || !mAllowActivation) return;
-    if (stepped && SceneManagerCurrentFrame() <= mAllowedFrame) return;  // activation takes a frame of its own
+    if (stepped && Time::FrameCount() <= mAllowedFrame) return;  // activation takes a frame of its own
     mActivated = true;
     mOk = mWork && mWork();
     mProgress = 1.0f;
@@ -149,7 +145,7 @@ std::shared_ptr<SceneManager::SceneOperation> SceneManager::LoadSceneAsync(const
         return op;
     }
     op->mSingle = true;
-    op->mStartFrame = SceneManagerCurrentFrame();
+    op->mStartFrame = Time::FrameCount();
     op->mAllowedFrame = op->mStartFrame;
     op->mWork = [sceneName] { return ActivateSingle(sceneName); };
     return op;

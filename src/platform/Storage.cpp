@@ -81,6 +81,21 @@ const nlohmann::json* Find(const nlohmann::json& prefs, const std::string& key) 
     return it == prefs.end() ? nullptr : &*it;
 }
 
+// The stored value of `key` read under the lock: `read(value)`, or `none` without the key.
+template <class T, class Read> T ReadPref(const std::string& key, T none, Read read) {
+    auto& s = SharedStorageState();
+    std::lock_guard lock(s.mutex);
+    const nlohmann::json* v = Find(PrefsLocked(s), key);
+    return v ? read(*v) : none;
+}
+
+// `value` stored as the value of `key`, under the lock.
+void WritePref(const std::string& key, nlohmann::json value) {
+    auto& s = SharedStorageState();
+    std::lock_guard lock(s.mutex);
+    PrefsLocked(s)[key] = std::move(value);
+}
+
 } // namespace
 
 const std::string& Storage::PersistentDataPath() {
@@ -106,48 +121,30 @@ void Storage::SetPersistentDataPath(const std::string& path) {
 }
 
 std::optional<std::string> Storage::GetString(const std::string& key) {
-    auto& s = SharedStorageState();
-    std::lock_guard lock(s.mutex);
-    const nlohmann::json* v = Find(PrefsLocked(s), key);
-    if (!v || !v->is_string()) return std::nullopt;
-    return v->get<std::string>();
+    return ReadPref<std::optional<std::string>>(key, std::nullopt, [](const nlohmann::json& v) {
+        return v.is_string() ? std::optional<std::string>(v.get<std::string>()) : std::nullopt;
+    });
 }
 
-void Storage::SetString(const std::string& key, const std::string& value) {
-    auto& s = SharedStorageState();
-    std::lock_guard lock(s.mutex);
-    PrefsLocked(s)[key] = value;
-}
+void Storage::SetString(const std::string& key, const std::string& value) { WritePref(key, value); }
 
 int Storage::GetInt(const std::string& key, int defaultValue) {
-    auto& s = SharedStorageState();
-    std::lock_guard lock(s.mutex);
-    const nlohmann::json* v = Find(PrefsLocked(s), key);
-    if (!v || !v->is_number_integer()) return defaultValue;
-    auto n = v->get<int64_t>();
-    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return defaultValue;
-    return static_cast<int>(n);
+    return ReadPref(key, defaultValue, [defaultValue](const nlohmann::json& v) {
+        if (!v.is_number_integer()) return defaultValue;
+        auto n = v.get<int64_t>();
+        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return defaultValue;
+        return static_cast<int>(n);
+    });
 }
 
-void Storage::SetInt(const std::string& key, int value) {
-    auto& s = SharedStorageState();
-    std::lock_guard lock(s.mutex);
-    PrefsLocked(s)[key] = value;
-}
+void Storage::SetInt(const std::string& key, int value) { WritePref(key, value); }
 
 float Storage::GetFloat(const std::string& key, float defaultValue) {
-    auto& s = SharedStorageState();
-    std::lock_guard lock(s.mutex);
-    const nlohmann::json* v = Find(PrefsLocked(s), key);
-    if (!v || !v->is_number()) return defaultValue;
-    return v->get<float>();
+    return ReadPref(key, defaultValue,
+                    [defaultValue](const nlohmann::json& v) { return v.is_number() ? v.get<float>() : defaultValue; });
 }
 
-void Storage::SetFloat(const std::string& key, float value) {
-    auto& s = SharedStorageState();
-    std::lock_guard lock(s.mutex);
-    PrefsLocked(s)[key] = static_cast<double>(value);
-}
+void Storage::SetFloat(const std::string& key, float value) { WritePref(key, static_cast<double>(value)); }
 
 bool Storage::HasKey(const std::string& key) {
     auto& s = SharedStorageState();

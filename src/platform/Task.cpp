@@ -1,6 +1,7 @@
 #include "platform/Task.h"
 
 #include "platform/FrameDriver.h"
+#include "platform/Time.h"
 
 namespace plaf {
 
@@ -18,16 +19,12 @@ Task::~Task() {
 }
 
 namespace {
-// Frame and times as the driver sees them; without a driver a task never resumes anyway.
-int64_t TaskCurrentFrame() {
-    auto* driver = FrameDriver::Instance();
-    return driver ? driver->FrameCount() : 0;
-}
-
+// The wait, with the frame and times as the driver sees them; without a driver a task never
+// resumes anyway.
 void TaskRecord(Task::Handle h, TaskWaitKind kind, double until = 0, std::function<bool()> condition = {}) {
     auto& wait = h.promise().wait;
     wait.kind = kind;
-    wait.frame = TaskCurrentFrame();
+    wait.frame = Time::FrameCount();
     wait.until = until;
     wait.condition = std::move(condition);
 }

@@ -20,4 +20,11 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+size_t Utf8Length(std::string_view text) {
+    size_t n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
 } // namespace plaf

@@ -5,19 +5,10 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/Utf8Encode.h"
 #include "platform/ui/UiTools.h"
 #include "ui/UILayerStack.h"
 #include "ui/UiHooks.h"
-
-namespace {
-// Counts the characters of a UTF-8 text.
-size_t CharCount(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-} // namespace
 
 void MessageBox::Awake() {
     AnimationForm::Awake();
@@ -174,7 +165,7 @@ bool MessageBox::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
 void MessageButton::SetPro(const std::string& des, Response listener, MessageBox* parent, const std::string&) {
     mListener = std::move(listener);
     if (plaf::Label* label = Description.Get()) {
-        label->spacingX = CharCount(des) == 2 ? 10 : 0;
+        label->spacingX = plaf::Utf8Length(des) == 2 ? 10 : 0;
         label->SetText(des);
     }
     mDesStr = des;

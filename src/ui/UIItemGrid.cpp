@@ -12,17 +12,6 @@
 
 namespace CodeShare {
 
-void UIItemGrid::OnEnabled() {
-    plaf::Grid::OnEnabled();
-    EnsureAwake();
-}
-
-void UIItemGrid::EnsureAwake() {
-    if (mAwake) return;
-    mAwake = true;
-    Awake();
-}
-
 void UIItemGrid::Awake() {
     if (plaf::GameObject* t = m_template.Get(); t && sorting != Sorting::SelfShow) {
         t->SetName("template");

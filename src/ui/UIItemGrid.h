@@ -11,13 +11,14 @@
 #include "platform/ObjectRef.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScrollView.h"
+#include "ui/AwakeOnEnable.h"
 #include "ui/UIItemData.h"
 #include "ui/UIItemSlot.h"
 #include "ui/lists/ItemSlotBinding.h"
 
 namespace CodeShare {
 
-class UIItemGrid : public plaf::Grid, public ItemSlotSelection {
+class UIItemGrid : public AwakeOnEnable<plaf::Grid>, public ItemSlotSelection {
 public:
     using ItewDataComparer = std::function<bool(const UIItemDataPtr& left, const UIItemDataPtr& right)>;
 
@@ -70,11 +71,9 @@ public:
 
 protected:
     // The creation hook: runs at the first enable (or first binding), once template fields are set.
-    virtual void Awake();
-    void OnEnabled() override;
+    void Awake() override;
 
 private:
-    void EnsureAwake();
     // Selects the first cell below the grid that `matches`, scrolling to it when asked.
     void SelectAndScroll(const std::function<bool(UIItemSlot*)>& matches, bool autoScroll);
     int PerLine() const { return maxPerLine > 0 ? maxPerLine : 1; }
@@ -82,7 +81,6 @@ private:
     float PanelWidth() const;
 
     UIItemDataList mOwnList;
-    bool mAwake = false;
 };
 
 } // namespace CodeShare

@@ -11,17 +11,6 @@ namespace {
 constexpr float kFadeSeconds = 0.15f;
 }
 
-void UIItemSlot::OnEnabled() {
-    DirtyNode::OnEnabled();
-    EnsureAwake();
-}
-
-void UIItemSlot::EnsureAwake() {
-    if (mAwake) return;
-    mAwake = true;
-    Awake();
-}
-
 void UIItemSlot::Awake() {
     if (plaf::Widget* highlight = mSelectSprite.Get()) {
         plaf::GameObject* hgo = highlight->GetGameObject();

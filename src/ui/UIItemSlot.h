@@ -9,11 +9,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
+#include "ui/AwakeOnEnable.h"
 #include "ui/UIItemData.h"
 
 namespace CodeShare {
 
-class UIItemSlot : public DirtyNode, public plaf::UiMessageReceiver {
+class UIItemSlot : public AwakeOnEnable<DirtyNode>, public plaf::UiMessageReceiver {
 public:
     enum class ScaleSelectSpriteStyle { None = 0, once = 1, PingPong = 2, Loop = 3 };
 
@@ -49,13 +50,10 @@ public:
 
 protected:
     // The creation hook: runs at the first enable, once the template's fields are set.
-    virtual void Awake();
-    void OnEnabled() override;
-    void EnsureAwake();
+    void Awake() override;
 
 private:
     void ShowHighlight(bool show);
-    bool mAwake = false;
 };
 
 } // namespace CodeShare

@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/RefSetters.h"
 #include "ui/FormManager.h"
 
 namespace CodeShare {
@@ -15,9 +16,6 @@ namespace {
 constexpr const char* kFadeInClip = "PanelFadeIn";
 constexpr const char* kFadeOutClip = "PanelFadeOut";
 
-void FadeViewShow(const plaf::Ref<plaf::UITextureData>& widget, bool shown) {
-    if (plaf::UITextureData* w = widget.Get()) w->GetGameObject()->SetActive(shown);
-}
 } // namespace
 
 void wupa_FadeView::RenderLastTexture(plaf::Camera* camera) {
@@ -54,8 +52,8 @@ void wupa_FadeView::RenderLastTexture(plaf::Camera* camera) {
 }
 
 void wupa_FadeView::ChooseCover() {
-    FadeViewShow(texUI, bUseRenderOnNext);
-    FadeViewShow(m_TexBack, !bUseRenderOnNext);
+    plaf::SetActive(texUI, bUseRenderOnNext);
+    plaf::SetActive(m_TexBack, !bUseRenderOnNext);
     bUseRenderOnNext = false;
 }
 

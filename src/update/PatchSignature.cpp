@@ -5,25 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "app/TextFields.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
-
-namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-} // namespace
 
 std::optional<PatchSignature::PublicKey> PatchSignature::ParsePublicKey(std::string_view hex) {
     PublicKey key{};
     if (hex.size() != key.size() * 2) return std::nullopt;
     for (size_t i = 0; i < key.size(); ++i) {
-        int high = HexValue(hex[2 * i]), low = HexValue(hex[2 * i + 1]);
+        int high = HexDigitValue(hex[2 * i]), low = HexDigitValue(hex[2 * i + 1]);
         if (high < 0 || low < 0) return std::nullopt;
         key[i] = static_cast<uint8_t>(high << 4 | low);
     }

@@ -13,18 +13,19 @@
 #include "app/StringBuilderManager.h"
 #include "data/DataManager.h"
 #include "net/GameSession.h"
-#include "platform/OutputFile.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/OutputFile.h"
 #include "platform/Settings.h"
 #include "platform/WebRequest.h"
+#include "platform/ui/RefSetters.h"
+#include "resources/SafeRelativePath.h"
 #include "ui/MessageManager.h"
 #include "ui/UIMainLayer.h"
 #include "update/DownLoadManager.h"
 #include "update/DownLoadManagerSupport.h"
 #include "update/GlobalRes.h"
 #include "update/RawFileFlag.h"
-#include "resources/SafeRelativePath.h"
 #include "update/UpdateHooks.h"
 
 using Step = DownLoadStep;
@@ -40,10 +41,6 @@ std::string InitText(uint32_t id) { return DataManager::Instance().GetInitText(i
 
 void ResUpdateFormQuitGame() {
     if (auto& quit = UpdateHooks::Get().QuitGame) quit();
-}
-
-void ShowGroup(const plaf::Ref<plaf::GameObject>& group, bool show) {
-    if (plaf::GameObject* g = group.Get()) g->SetActive(show);
 }
 
 } // namespace
@@ -67,8 +64,8 @@ void ResUpdateForm::Awake() {
 
 void ResUpdateForm::OnOpen() {
     Form::OnOpen();
-    ShowGroup(subPro, false);
-    ShowGroup(mainPro, false);
+    plaf::SetActive(subPro, false);
+    plaf::SetActive(mainPro, false);
     hasCheckRes = false;
     ShowStatus(InitText(1000));
     StartTask(StartReqRes());
@@ -176,8 +173,8 @@ plaf::Task ResUpdateForm::CheckWorldDbVersion() {
     plaf::RemoveLinkAt(options.bodyFile, "temporary download file");
     std::shared_ptr<plaf::WebRequest> www =
         plaf::WebRequest::Get(DownLoadManager::SERVER_RES_URL + DownLoadManager::WORLD_FILE, options);
-    ShowGroup(subPro, false);
-    ShowGroup(mainPro, true);
+    plaf::SetActive(subPro, false);
+    plaf::SetActive(mainPro, true);
     while (!www->IsDone()) {
         if (plaf::Label* label = m_lblmainProgress.Get())
             label->SetText(StringBuilderManager::Format("{0:F1}", www->Progress() * 100.0f) + "%");
@@ -238,16 +235,16 @@ void ResUpdateForm::CheckRes() {
         PopUpdateNewVersion();
         return;
     case Step::DLS_Initialize:
-        ShowGroup(subPro, false);
-        ShowGroup(mainPro, true);
+        plaf::SetActive(subPro, false);
+        plaf::SetActive(mainPro, true);
         ShowStatus(InitText(1001));
         dm->DoStep(Step::DLS_Initialize);
         return;
     case Step::DLS_EnterDown:
     case Step::DLS_DllDown: {
         Step step = dm->m_nStep.load();
-        ShowGroup(subPro, false);
-        ShowGroup(mainPro, true);
+        plaf::SetActive(subPro, false);
+        plaf::SetActive(mainPro, true);
         ShowStatus(InitText(step == Step::DLS_EnterDown ? 1002 : 1003));
         closeSession();
         dm->DoStep(step);
@@ -259,8 +256,8 @@ void ResUpdateForm::CheckRes() {
 }
 
 void ResUpdateForm::PopUpdateNewVersion() {
-    ShowGroup(subPro, false);
-    ShowGroup(mainPro, false);
+    plaf::SetActive(subPro, false);
+    plaf::SetActive(mainPro, false);
     AppGame* app = AppGame::Instance();
     double size = app ? app->AppFileSize / 1024.0 : 0.0;
     std::string text;

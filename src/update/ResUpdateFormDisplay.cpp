@@ -35,10 +35,6 @@ std::string SizeText(float bytes) {
     return OneDecimal(bytes / kMegabyte) + "M";
 }
 
-template <class C> void SetActive(const plaf::Ref<C>& component, bool active) {
-    if (C* c = component.Get()) c->GetGameObject()->SetActive(active);
-}
-
 void SetValue(const plaf::Ref<plaf::Slider>& bar, float value) {
     if (plaf::Slider* b = bar.Get()) b->SetValue(value);
 }

@@ -13,16 +13,6 @@
 
 namespace {
 
-bool IsHero(ObjGUID guid) {
-    return guid != ObjGUID::ObjGUID_NULL &&
-           guid == AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL);
-}
-
-UnitController* ControllerOf(ObjGUID guid) {
-    AppGame* app = AppGame::Instance();
-    return app ? app->GetController<UnitController>(guid) : nullptr;
-}
-
 bool Has(const std::vector<AttackResult_S>& results, AttackResult_S result) {
     return std::find(results.begin(), results.end(), result) != results.end();
 }
@@ -38,7 +28,7 @@ bool IsCritical(const std::vector<AttackResult_S>& results) {
 }
 
 bool IsPoisoned(ObjGUID guid) {
-    UnitController* controller = ControllerOf(guid);
+    UnitController* controller = AppGame::ControllerOf<UnitController>(guid);
     const Unit* unit = controller ? controller->GetLocatable<Unit>() : nullptr;
     return unit && unit->IsInPoison();
 }
@@ -75,20 +65,20 @@ void CombatLog::ClearData() {
     battleTipTypes.clear();
 }
 
-UnitController* CombatLog::GetAttacker() const { return ControllerOf(m_attacker); }
-UnitController* CombatLog::GetDefender() const { return ControllerOf(m_defender); }
+UnitController* CombatLog::GetAttacker() const { return AppGame::ControllerOf<UnitController>(m_attacker); }
+UnitController* CombatLog::GetDefender() const { return AppGame::ControllerOf<UnitController>(m_defender); }
 
 bool CombatLog::IsVisible() const {
     if (UnitController* attacker = GetAttacker())
-        if (const Locatable* object = attacker->GetLocatable<Locatable>(); object && IsHero(object->m_masterGuid))
+        if (const Locatable* object = attacker->GetLocatable<Locatable>(); object && AppWorldHooks::IsLocalPlayer(object->m_masterGuid))
             return true;
-    return IsHero(m_attacker) || IsHero(m_defender);
+    return AppWorldHooks::IsLocalPlayer(m_attacker) || AppWorldHooks::IsLocalPlayer(m_defender);
 }
 
 const std::vector<BattleTipType>& CombatLog::GetBestBattleType() {
     auto& out = battleTipTypes;
     out.clear();
-    const bool onHero = IsHero(m_defender);
+    const bool onHero = AppWorldHooks::IsLocalPlayer(m_defender);
     if (m_clientRestult != AttackResult_C::None) {
         if (onHero) {
             switch (m_clientRestult) {
@@ -118,7 +108,7 @@ const std::vector<BattleTipType>& CombatLog::GetBestBattleType() {
             return out;
         }
     }
-    const bool shownHit = IsHero(m_attacker) || IsVisible();
+    const bool shownHit = AppWorldHooks::IsLocalPlayer(m_attacker) || IsVisible();
     for (AttackResult_S r : results) {
         if (r == AttackResult_S::Hit && shownHit) out.push_back(BattleTipType::BaseDamage);
         if (r == AttackResult_S::Critical) out.push_back(BattleTipType::HuixinDamag);
@@ -137,7 +127,7 @@ const std::vector<BattleTipType>& CombatLog::GetBestElementAttackType() {
     out.clear();
     const auto& results = m_serverResult_element;
     if (results.empty()) out.push_back(BattleTipType::Count);
-    bool fromEnemy = IsHero(m_defender);
+    bool fromEnemy = AppWorldHooks::IsLocalPlayer(m_defender);
     if (!fromEnemy)
         if (AppGame* app = AppGame::Instance()) fromEnemy = app->m_CreatureDir.count(m_attacker) != 0;
     for (AttackResult_S r : results) {

@@ -12,8 +12,7 @@
 namespace companion {
 
 bool IsLocalPlayerGuid(ObjGUID guid) {
-    ObjGUID hero = AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL);
-    return !hero.IsNull() && guid == hero;
+    return AppWorldHooks::IsLocalPlayer(guid);
 }
 
 std::vector<plaf::Ref<plaf::Renderer>> RenderersOf(plaf::GameObject* model) {

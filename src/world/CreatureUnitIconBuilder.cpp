@@ -3,6 +3,7 @@
 #include "data/rows/CreatureRows.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/TextMesh.h"
 #include "ui/text/TextMeshEffects.h"
 #include "world/Creature.h"
@@ -15,10 +16,6 @@ namespace mk = IconTextMarkup;
 namespace {
 
 constexpr uint32_t kHiddenShowType = 6;
-
-void SetActive(const plaf::Ref<plaf::TextMeshText>& mesh, bool active) {
-    if (mesh) mesh->GetGameObject()->SetActive(active);
-}
 
 } // namespace
 
@@ -36,8 +33,8 @@ void CreatureUnitIconBuilder::BuildTextMesh() {
     hpSpriteController =
         plaf::Ref<CodeShare::SpriteWidthController>(hp->GetGameObject()->AddComponent<CodeShare::SpriteWidthController>());
     hpMesh = plaf::Ref<plaf::TextMeshText>(hp);
-    SetActive(nameMesh, false);
-    SetActive(hpMesh, false);
+    plaf::SetActive(nameMesh, false);
+    plaf::SetActive(hpMesh, false);
 }
 
 void CreatureUnitIconBuilder::UpdateTextContent() {
@@ -64,16 +61,16 @@ void CreatureUnitIconBuilder::ShowHpValue() {
     m_HpBarTimer = m_HpBarExistTime;
     const float x = HpFraction();
     if (hpSpriteController) hpSpriteController->SetRatio(x);
-    if (x > 0) SetActive(nameMesh, true);
-    SetActive(hpMesh, x > 0);
+    if (x > 0) plaf::SetActive(nameMesh, true);
+    plaf::SetActive(hpMesh, x > 0);
 }
 
 void CreatureUnitIconBuilder::HideHpBar() {
     m_HpBarTimer = 0;
     const bool hide = !AskHook<bool>(UnitIconHooks::Get().HasCurrentMap, false) || HpFraction() >= m_autoHideHpThreshold;
     if (hide) {
-        SetActive(nameMesh, false);
-        SetActive(hpMesh, false);
+        plaf::SetActive(nameMesh, false);
+        plaf::SetActive(hpMesh, false);
     }
     m_bRepositionNow = true;
 }

@@ -13,11 +13,6 @@
 
 namespace {
 
-bool IsLocalPlayerId(ObjGUID guid) {
-    ObjGUID hero = AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL);
-    return !hero.IsNull() && guid == hero;
-}
-
 LocatableController* LocalPlayerController() {
     return AskHook<LocatableController*>(AppWorldHooks::Get().HeroController, nullptr);
 }
@@ -48,7 +43,7 @@ void Eagle::SendChangeAction(Action action) {
 LocatableController* Eagle::GetMaster() {
     if (LocatableController* kept = m_master.Get()) return kept;
     LocatableController* found = nullptr;
-    if (IsLocalPlayerId(m_masterGuid)) {
+    if (AppWorldHooks::IsLocalPlayer(m_masterGuid)) {
         found = LocalPlayerController();
     } else if (AppGame* game = AppGame::Instance()) {
         auto it = game->m_PlayersDir.find(m_masterGuid);
@@ -68,7 +63,7 @@ plaf::GameObject* Eagle::GetAttachPoint() {
     if (kept && m_oldAttachInfo.first == m_attachGuid && m_oldAttachInfo.second == m_attachNode) return kept;
 
     LocatableController* target = nullptr;
-    if (IsLocalPlayerId(m_attachGuid)) {
+    if (AppWorldHooks::IsLocalPlayer(m_attachGuid)) {
         target = LocalPlayerController();
     } else if (AppGame* game = AppGame::Instance()) {
         target = game->GetLocatableController(m_attachGuid);

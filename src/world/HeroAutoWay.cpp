@@ -17,10 +17,6 @@ namespace {
 constexpr float kNoDestRadius = 0.0001f;
 constexpr float kNpcDestRadius = 1.0f;
 
-void HeroAutoWayRaise(MPETypes type) {
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type);
-}
-
 } // namespace
 
 // --- auto-way ---
@@ -79,7 +75,7 @@ void Hero::HandleBeInviteFollow(NetBuffer& pck) {
     if (!AskHook<bool>(hooks.IsTeamMemberInInstance, false, *m_Team, Guid())) {
         const ObjGUID leader = AskHook<ObjGUID>(hooks.LeaderGuid, ObjGUID::ObjGUID_NULL, *m_Team);
         if (AskHook<bool>(hooks.IsTeamMemberInInstance, false, *m_Team, leader)) return;
-        HeroAutoWayRaise(MPETypes::TEAM_INVITEFOLLOW);
+        MPEventManager::Post(MPETypes::TEAM_INVITEFOLLOW);
         return;
     }
     bool follow = false;
@@ -96,5 +92,5 @@ void Hero::HandleBeInviteFollow(NetBuffer& pck) {
         RunHook(hooks.FollowTeamMember, *m_Team, AskHook<ObjGUID>(hooks.LeaderGuid, ObjGUID::ObjGUID_NULL, *m_Team));
         RunHook(hooks.StartAutoCombat, 0u, 0u, true, true);
     }
-    HeroAutoWayRaise(MPETypes::TEAM_UPDATE);
+    MPEventManager::Post(MPETypes::TEAM_UPDATE);
 }

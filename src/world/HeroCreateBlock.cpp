@@ -11,10 +11,6 @@
 
 namespace {
 
-void HeroCreateBlockRaise(MPETypes type) {
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type);
-}
-
 // An item or quest list whose records only their own subsystem reads: an empty list is
 // read, any record fails the block with the list's name.
 void ReadEmptyList(NetBuffer& packet, const std::string& list, const char* reader) {
@@ -69,7 +65,7 @@ void Hero::ReadItemStorage(NetBuffer& packet) {
         packet.Read<uint32_t>();  // its capacity
         ReadEmptyItemList(packet, "extension bag " + std::to_string(i + 1));
     }
-    HeroCreateBlockRaise(MPETypes::ITEMSTORAGE_UPGRADE);
+    MPEventManager::Post(MPETypes::ITEMSTORAGE_UPGRADE);
 }
 
 void Hero::ReadQuestStorage(NetBuffer& packet) {
@@ -128,7 +124,7 @@ void Hero::OnLoadPacketFinished() {
     }
     if (session) session->SendGetGuildSkillInfo(nullptr);
     if (Social* lists = social()) RunHook(hooks.RefreshAllList, *lists);
-    HeroCreateBlockRaise(MPETypes::HERO_LOAD_PACKET_FINISHED);
+    MPEventManager::Post(MPETypes::HERO_LOAD_PACKET_FINISHED);
     RunHook(hooks.HideLoadingForm);
 }
 

@@ -23,14 +23,6 @@
 
 namespace {
 
-void HeroSmallStateRaise(MPETypes type) {
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type);
-}
-
-void HeroSmallStateRaise(MPETypes type, uint64_t uid) {
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type, uid);
-}
-
 bool HeroSmallStateContains(const std::vector<uint32_t>& list, uint32_t id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
 } // namespace
@@ -45,8 +37,8 @@ void Hero::ChangeTitleId(ETitleSlot slot, uint32_t id) {
     }
     m_currtitle[index] = id;
     m_bIsShowTitle = id != 0;
-    HeroSmallStateRaise(MPETypes::PLAYER_TITLE_SET, Guid().value);
-    HeroSmallStateRaise(MPETypes::CHANGE_HEAD_SHOW, Guid().value);
+    MPEventManager::Post(MPETypes::PLAYER_TITLE_SET, Guid().value);
+    MPEventManager::Post(MPETypes::CHANGE_HEAD_SHOW, Guid().value);
 }
 
 bool Hero::HaveTitle(uint32_t nTitleId) const {
@@ -88,7 +80,7 @@ void Hero::DeleteFlyItemID() {
 void Hero::AddQuickBuyOrder(uint32_t id) {
     if (HeroSmallStateContains(mQuickBuyList, id)) return;
     mQuickBuyList.push_back(id);
-    HeroSmallStateRaise(MPETypes::QUICK_BUY_ORDER_UPDATE, 0);
+    MPEventManager::Post(MPETypes::QUICK_BUY_ORDER_UPDATE, 0);
 }
 
 void Hero::RemoveQuickBuyOrder(uint32_t id) {
@@ -123,7 +115,7 @@ void Hero::CancelFish() {
 
 void Hero::TreasureState(uint32_t state) {
     if (state == m_nTreasureMapState) return;
-    HeroSmallStateRaise(MPETypes::AUTO_COMBAT_STATE_CHANGE);
+    MPEventManager::Post(MPETypes::AUTO_COMBAT_STATE_CHANGE);
     m_nTreasureMapState = state;
 }
 
@@ -135,7 +127,7 @@ void Hero::ResetWildBossStatus() {
 
 void Hero::ClearBonusPlayer() {
     m_LootBonusPlayer.clear();
-    HeroSmallStateRaise(MPETypes::BONUS_PLAYER);
+    MPEventManager::Post(MPETypes::BONUS_PLAYER);
 }
 
 bool Hero::ClickCheckIsLocked(uint32_t nFormType, bool IsSendMsg) const {

@@ -24,11 +24,6 @@ constexpr float kReachSqr = 0.000001f;
 constexpr float kDegToRad = 0.017453292f;
 constexpr int kVector3Bytes = 12;
 
-plaf::GameObject* UnitRoot() {
-    AppGame* game = AppGame::Instance();
-    return game ? game->_UnitRoot : nullptr;
-}
-
 } // namespace
 
 PathMoveComponent::~PathMoveComponent() { *m_alive = false; }
@@ -136,7 +131,7 @@ void PathMoveComponent::PlaceEndPosEffect() {
     m_endPosEffectLoading = true;
     std::weak_ptr<bool> alive = m_alive;
     resources->LoadGameObjectBundle(
-        UnitRoot(), kEndPosEffect, "sfx_ydts",
+        AppGame::UnitRoot(), kEndPosEffect, "sfx_ydts",
         [this, alive](const LoadedObject& obj, LoadFinishedProcessor&) {
             const auto token = alive.lock();
             if (!token || !*token) {

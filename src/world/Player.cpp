@@ -14,10 +14,6 @@ namespace {
 using PP = ObjectDef::PLAYER_PROPERTIES;
 using P64 = ObjectDef::PLAYER64_PROPERTIES;
 
-void RaiseEvent(MPETypes type) {
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type);
-}
-
 // The record is read whole and no item is made: the world objects make no items.
 bool ReadRecordOnly(NetBuffer& packet, uint32_t& slot) {
     slot = AppearenceRecord::Read(packet).slot;
@@ -36,7 +32,7 @@ void Player::ReadFromCreatePacket(NetBuffer& packet) {
     Unit::ReadFromCreatePacket(packet);
     if (!m_gang) m_gang = std::make_unique<Gang>();
     ReadNameGuildAndShop(packet);
-    RaiseEvent(MPETypes::HeadDataLoadComplete);
+    MPEventManager::Post(MPETypes::HeadDataLoadComplete);
     if (packet.Read<bool>()) GetPathMoveComponent().StartMoveFromNavPath4Player(packet);
     LoadAllEquipItems(packet);
     AfterCreateRead();

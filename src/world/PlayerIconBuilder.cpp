@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/TextMesh.h"
 #include "ui/text/TextMeshEffects.h"
 #include "world/Hero.h"
@@ -30,10 +31,6 @@ constexpr uint64_t kImagePlayerNameText = 400100059;
 constexpr uint16_t kImagePlayer = 31;    // TYPE_IMAGEPLAYER
 constexpr int32_t kHpFill = 19;
 constexpr int32_t kHpFillEnemy = 50;
-
-void PlayerIconBuilderSetActive(const plaf::Ref<plaf::TextMeshText>& mesh, bool active) {
-    if (mesh) mesh->GetGameObject()->SetActive(active);
-}
 
 bool HasCurrentMap() { return AskHook<bool>(UnitIconHooks::Get().HasCurrentMap, false); }
 
@@ -110,7 +107,7 @@ void PlayerIconBuilder::UpdateTextContent() {
 void PlayerIconBuilder::ShowUnitBossLoot() {
     const Player* player = PlayerData();
     const Hero& hero = Hero::Instance();
-    if (player && hero.m_nEnterBossId != 0 && hero.CheckHasLootBonus(player->Guid())) PlayerIconBuilderSetActive(lootMesh, true);
+    if (player && hero.m_nEnterBossId != 0 && hero.CheckHasLootBonus(player->Guid())) plaf::SetActive(lootMesh, true);
 }
 
 void PlayerIconBuilder::ShowName(uint16_t type, const Player& player) {
@@ -126,7 +123,7 @@ void PlayerIconBuilder::ShowName(uint16_t type, const Player& player) {
 void PlayerIconBuilder::ShowGang(const Player& player) {
     const std::string g = player.GangName() + DataManager::GetGangPostName(player.GangPost());
     if (g.empty()) {
-        PlayerIconBuilderSetActive(gangSprite, false);
+        plaf::SetActive(gangSprite, false);
         return;
     }
     const std::string flag = player.GangFlag();
@@ -135,7 +132,7 @@ void PlayerIconBuilder::ShowGang(const Player& player) {
     mk::AppendColorPre(gangBuilder, gangColor);
     gangBuilder += g;
     mk::AppendColorSuf(gangBuilder);
-    PlayerIconBuilderSetActive(gangSprite, true);
+    plaf::SetActive(gangSprite, true);
 }
 
 void PlayerIconBuilder::AppendGangFlagTag() { mk::AppendSpriteTag(gangBuilder, "gangFlag"); }
@@ -174,10 +171,10 @@ void PlayerIconBuilder::ShowHpValue() {
     const float x = HpFraction();
     if (hpSpriteController) hpSpriteController->SetRatio(x);
     if (x > 0) {
-        PlayerIconBuilderSetActive(hpMesh, true);
+        plaf::SetActive(hpMesh, true);
         if (hpMesh) hpMesh->SetText(mk::SpriteTag("hp_bg") + "\r" + mk::SpriteIndexTag(hpSpriteIndex));
     } else {
-        PlayerIconBuilderSetActive(hpMesh, false);
+        plaf::SetActive(hpMesh, false);
     }
     Hero& hero = Hero::Instance();
     const Player* player = PlayerData();
@@ -189,8 +186,8 @@ void PlayerIconBuilder::ShowHpValue() {
 
 void PlayerIconBuilder::HideHpBar() {
     m_HpBarTimer = 0;
-    if (!HasCurrentMap()) PlayerIconBuilderSetActive(hpMesh, false);
-    if (HpFraction() >= m_autoHideHpThreshold) PlayerIconBuilderSetActive(hpMesh, false);
+    if (!HasCurrentMap()) plaf::SetActive(hpMesh, false);
+    if (HpFraction() >= m_autoHideHpThreshold) plaf::SetActive(hpMesh, false);
     m_bRepositionNow = true;
 }
 

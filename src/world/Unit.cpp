@@ -302,8 +302,7 @@ void Unit::UpdateAnimState(AnimationComponentView& animation) {
 }
 
 bool Unit::IsLocalPlayer() const {
-    ObjGUID hero = AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL);
-    return Guid() != ObjGUID::ObjGUID_NULL && Guid() == hero;
+    return AppWorldHooks::IsLocalPlayer(Guid());
 }
 
 void Unit::LeaveAutoPlay() const { RunHook(WorldHooks::Get().LeaveAutoPlayState2); }

@@ -177,8 +177,7 @@ bool UnitController::IsDead() const {
 
 bool UnitController::IsHeroUnit() const {
     const Locatable* data = locatable();
-    ObjGUID hero = AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL);
-    return data && data->Guid() != ObjGUID::ObjGUID_NULL && data->Guid() == hero;
+    return data && AppWorldHooks::IsLocalPlayer(data->Guid());
 }
 
 // --- casting and shape ---

@@ -102,8 +102,7 @@ bool UnitController::IsRushing() const { return m_rushToTgtCoroutine && IsTaskRu
 plaf::Task UnitController::RushToTarget(ObjGUID tgtGuid, float speed) {
     // The target is looked up again each frame: a removed one ends the rush untouched.
     for (;;) {
-        AppGame* game = AppGame::Instance();
-        UnitController* target = game ? game->GetController<UnitController>(tgtGuid) : nullptr;
+        UnitController* target = AppGame::ControllerOf<UnitController>(tgtGuid);
         if (!target || !target->IsActiveAndEnabled()) break;
         plaf::Vector3 targetPosition = target->PositionReal();
         plaf::Vector3 toTarget = targetPosition - PositionReal();

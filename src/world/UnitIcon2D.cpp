@@ -1,3 +1,4 @@
+#include "platform/ui/RefSetters.h"
 #include "world/UnitIcon2D.h"
 
 #include <any>
@@ -20,7 +21,6 @@
 #include "world/UnitIconHooks.h"
 
 using uniticon::ObjectOf;
-using uniticon::SetText;
 
 namespace {
 
@@ -90,7 +90,7 @@ void UnitIcon2D::RemoveAllEvents() {
     mAttrSubscription.Drop(this);
     for (const plaf::Ref<plaf::Label>* label :
          {&m_lblName, &m_OtherName, &m_gangLbl, &m_monsterName, &m_monsterLevel, &m_monsterTitle, &m_OtherTitle, &m_OtherDes})
-        SetText(*label, "");
+        plaf::SetText(*label, "");
 }
 
 void UnitIcon2D::ResetInternal() {
@@ -190,14 +190,14 @@ void UnitIcon2D::OnMPEventHandler(const MPEventArgs& args) {
         break;
     }
     case MPETypes::GET_VIP_INFO:
-        if (IsLocalPlayer()) SetText(m_lblName, Hero::Instance().Name());
+        if (IsLocalPlayer()) plaf::SetText(m_lblName, Hero::Instance().Name());
         break;
     case MPETypes::CHANGE_NAME_SUC: {
         std::optional<ObjGUID> id = GuidParam(args, 0);
         std::optional<std::string> name = ParamOf<std::string>(args, 1);
         LocatableController* controller = MyLocatableController();
         Locatable* data = controller ? controller->locatable() : nullptr;
-        if (id && name && data && data->Guid() == *id) SetText(m_lblName, *name);
+        if (id && name && data && data->Guid() == *id) plaf::SetText(m_lblName, *name);
         break;
     }
     case MPETypes::ModifySlaughtervalue: {

@@ -32,10 +32,6 @@ bool HasNoPlate(uint16_t type) {
     return type == static_cast<uint16_t>(OT::TYPE_TRAP) || type == static_cast<uint16_t>(OT::TYPE_ELF);
 }
 
-std::optional<UnitIconCameraView> CameraView() {
-    return AskHook<std::optional<UnitIconCameraView>>(UnitIconHooks::Get().CameraController, std::nullopt);
-}
-
 // The window manager's active layer, or the object's own without a window manager.
 int ActiveLayerOr(const plaf::GameObject& object) {
     CodeShare::FormManager* manager = CodeShare::FormManager::Instance();
@@ -243,14 +239,14 @@ void UnitIcon2DManager::AddRestIcon(ObjGUID guid) {
 // --- placement ---
 
 float UnitIcon2DManager::GetNameOffset(float offset) const {
-    std::optional<UnitIconCameraView> camera = CameraView();
+    std::optional<UnitIconCameraView> camera = FollowCameraView();
     if (!camera) return offset;
     return (camera->m_cameraCurDistance - camera->m_CameraTargetDistanceMin) * offset + offset;
 }
 
 void UnitIcon2DManager::UpdateUnitIcon2DInPanel(UnitIcon2D* icon, const plaf::Vector3& worldPos, float offset) {
     CodeShare::FormManager* manager = CodeShare::FormManager::Instance();
-    std::optional<UnitIconCameraView> camera = CameraView();
+    std::optional<UnitIconCameraView> camera = FollowCameraView();
     plaf::Camera* uiCamera = manager ? manager->GetUiCamera() : nullptr;
     if (!icon || !camera || !camera->Camera || !uiCamera) return;
     const plaf::Vector3 screen = camera->Camera->WorldToScreenPoint(worldPos);
@@ -261,7 +257,7 @@ void UnitIcon2DManager::UpdateUnitIcon2DInPanel(UnitIcon2D* icon, const plaf::Ve
 }
 
 void UnitIcon2DManager::OnLateFrame() {
-    if (!CodeShare::FormManager::Instance() || !CameraView()) return;
+    if (!CodeShare::FormManager::Instance() || !FollowCameraView()) return;
     for (auto& [key, ref] : m_DicUnitIcons) {
         UnitIcon2D* icon = ref.Get();
         LocatableController* controller = icon ? icon->MyLocatableController() : nullptr;

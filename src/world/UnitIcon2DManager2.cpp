@@ -33,10 +33,6 @@ LocatableController* LocalController() {
     return AskHook<LocatableController*>(AppWorldHooks::Get().HeroController, nullptr);
 }
 
-std::optional<UnitIconCameraView> UnitIcon2DManager2CameraView() {
-    return AskHook<std::optional<UnitIconCameraView>>(UnitIconHooks::Get().CameraController, std::nullopt);
-}
-
 bool IsHidden(const UnitIconBuilder& builder) {
     return builder.GetTransform().LocalScale() == plaf::Vector3{0, 0, 0};
 }
@@ -87,7 +83,7 @@ UnitIconBuilder* UnitIcon2DManager2::CreateHeadIcon(LocatableController* control
         plaf::GameObject* go = plaf::GameObject::Create("IconCanvas");
         plaf::Canvas* canvas = go->AddComponent<plaf::Canvas>();
         canvas->renderMode = plaf::RenderMode::ScreenSpaceCamera;
-        if (std::optional<UnitIconCameraView> camera = UnitIcon2DManager2CameraView(); camera && camera->Camera) {
+        if (std::optional<UnitIconCameraView> camera = FollowCameraView(); camera && camera->Camera) {
             canvas->worldCamera = plaf::Ref<plaf::Camera>(camera->Camera);
             canvas->planeDistance = camera->Camera->nearClipPlane;
         }
@@ -164,7 +160,7 @@ void UnitIcon2DManager2::RefreshSeizesWarCamp() {
 // --- visibility ---
 
 void UnitIcon2DManager2::OnLateFrame() {
-    if (!CodeShare::FormManager::Instance() || !UnitIcon2DManager2CameraView()) return;
+    if (!CodeShare::FormManager::Instance() || !FollowCameraView()) return;
     if (guiLayer == 0 || unactiveGuiLayer == 0) {
         guiLayer = plaf::LayerMask::NameToLayer("GUILayer");
         unactiveGuiLayer = plaf::LayerMask::NameToLayer("UnActiveGUILayer");

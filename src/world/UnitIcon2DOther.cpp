@@ -10,6 +10,7 @@
 #include "features/items/records/inst_item_prop.h"
 #include "platform/Transform.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Table.h"
 #include "ui/text/ColorTools.h"
 #include "world/ClientShow_OfflinePlayerShop.h"
@@ -25,9 +26,7 @@
 using uniticon::FitSign;
 using uniticon::kOneLineHeight;
 using uniticon::ObjectOf;
-using uniticon::SetActive;
 using uniticon::SetColor;
-using uniticon::SetText;
 
 namespace {
 
@@ -109,19 +108,19 @@ void UnitIcon2D::ResetCreatureInfo() {
     if (creature->IsNeutral()) {
         pNameOffset = kNeutralNameOffset;
         SetElementActive(m_OtherGO.Get(), true);
-        SetText(m_OtherName, DataManager::GetCreatureNameByNameFlag(creature, false));
+        plaf::SetText(m_OtherName, DataManager::GetCreatureNameByNameFlag(creature, false));
         FitTextBg();
-        SetText(m_OtherTitle, DataManager::GetCreatureTitleWithColor(creature));
-        SetText(m_OtherDes, proto ? DataManager::GetCharDesc(proto->charTypeId) : std::string());
+        plaf::SetText(m_OtherTitle, DataManager::GetCreatureTitleWithColor(creature));
+        plaf::SetText(m_OtherDes, proto ? DataManager::GetCharDesc(proto->charTypeId) : std::string());
         SetElementActive(ObjectOf(m_OtherTitle), true);
         SetElementActive(ObjectOf(m_OtherName), false);
-        SetActive(otherHp, false);
+        plaf::SetActive(otherHp, false);
         if (m_OtherTable) m_OtherTable->Reposition();
         return;
     }
-    SetText(m_monsterName, creature->Name());
-    SetText(m_monsterTitle, DataManager::GetCreatureTitleWithColor(creature));
-    SetText(m_monsterLevel, StringBuilderManager::Format("({0})", creature->Level()));
+    plaf::SetText(m_monsterName, creature->Name());
+    plaf::SetText(m_monsterTitle, DataManager::GetCreatureTitleWithColor(creature));
+    plaf::SetText(m_monsterLevel, StringBuilderManager::Format("({0})", creature->Level()));
     if (m_monsterElement)
         DataManager::SetCreatureElementByElement(m_monsterElement.Get(),
                                                  static_cast<ElementType>(creature->GetS32Value(kUnitElementType)));
@@ -139,8 +138,8 @@ void UnitIcon2D::ResetCreatureInfo() {
     SetElementActive(ObjectOf(m_CreatureGO), true);
     SetElementActive(ObjectOf(m_monsterName), true);
     SetElementActive(ObjectOf(m_monsterElement), true);
-    SetActive(m_monsterName, !(proto && proto->charFlags.isHideName));
-    SetActive(m_monsterHp, !(proto && proto->charFlags.isHideHPBar));
+    plaf::SetActive(m_monsterName, !(proto && proto->charFlags.isHideName));
+    plaf::SetActive(m_monsterHp, !(proto && proto->charFlags.isHideHPBar));
     if (m_monsterHp && uniticon::ActiveInPlate(m_monsterHp->GetGameObject(), GetGameObject())) ShowHpValue();
 }
 
@@ -164,7 +163,7 @@ void UnitIcon2D::ResetPetInfo() {
     if (!pet) return;
     SetElementActive(m_OtherGO.Get(), true);
     SetElementActive(ObjectOf(m_OtherName), true);
-    SetText(m_OtherName, pet->GetName());
+    plaf::SetText(m_OtherName, pet->GetName());
     FitTextBg();
 }
 
@@ -174,8 +173,8 @@ void UnitIcon2D::ResetSpiritInfo() {
     SetElementActive(m_OtherGO.Get(), true);
     SetElementActive(ObjectOf(m_OtherName), true);
     if (const UnitIcon2DManager* manager = UnitIcon2DManager::Instance()) SetColor(m_OtherName, manager->OtherColor);
-    SetActive(otherHp, true);
-    SetText(m_OtherName, StringBuilderManager::Concat(DataManager::GetText4UI(kGebulingWode), spirit->MasterName(),
+    plaf::SetActive(otherHp, true);
+    plaf::SetText(m_OtherName, StringBuilderManager::Concat(DataManager::GetText4UI(kGebulingWode), spirit->MasterName(),
                                                       DataManager::GetText4UI(kGebulingDe), spirit->GetName()));
     FitTextBg();
     if (otherHp) {
@@ -197,26 +196,26 @@ void UnitIcon2D::ResetStaticObjInfo() {
         const ItemPrototype* proto = DataManager::GetItemPrototype(lootId);
         const inst_item_prop& record = *object->GetItemProp();
         if (!proto) {
-            SetText(m_OtherName, object->Name());
+            plaf::SetText(m_OtherName, object->Name());
             SetColor(m_OtherName, plaf::UiColor{1, 1, 1, 1});
         } else if (proto->itemClass == kEquipClass) {
             CommonColorType colorType = CommonColorType::Quality_White;
             std::string text = EquipmentText(record, colorType);
             SetColor(m_OtherName, ColorTools::GetColorByColorType(colorType));
-            SetText(m_OtherName, text);
+            plaf::SetText(m_OtherName, text);
         } else if (DataManager::IsItemChequeItem(record.itemTypeID)) {
-            SetText(m_OtherName,
+            plaf::SetText(m_OtherName,
                     StringBuilderManager::Format("{0} {1}", DataManager::GetItemName(record.itemTypeID), record.itemCount));
             ColorTools::SetLabelColorByColorType(m_OtherName.Get(), CommonColorType::Quality_Gloden);
         } else {
-            SetText(m_OtherName, DataManager::GetItemName(record.itemTypeID));
+            plaf::SetText(m_OtherName, DataManager::GetItemName(record.itemTypeID));
             if (m_OtherName) DataManager::SetItemQualityLabelColor(m_OtherName.Get(), proto->itemQuality);
         }
         FitTextBg();
     } else {
-        SetText(m_OtherName, object->Name());
+        plaf::SetText(m_OtherName, object->Name());
         FitTextBg();
-        SetText(m_OtherTitle, DataManager::GetSObjPrototypeTitleWithColor(object->GetProto()));
+        plaf::SetText(m_OtherTitle, DataManager::GetSObjPrototypeTitleWithColor(object->GetProto()));
         SetElementActive(ObjectOf(m_OtherTitle), true);
     }
     const SObjPrototype* sobj = object->GetProto();
@@ -235,5 +234,5 @@ void UnitIcon2D::ResetOfflineShopInfo() {
         const int h1 = offlineShopName->height;
         FitSign(offlineTopbg.Get(), h0, h1, offlineTopbg && h0 == offlineTopbg->height && h0 == kOneLineHeight);
     }
-    SetText(offlineplayerName, StringBuilderManager::Format("[FFEB04]{0}[-]", m_offlineShop->OfflinePlayerName));
+    plaf::SetText(offlineplayerName, StringBuilderManager::Format("[FFEB04]{0}[-]", m_offlineShop->OfflinePlayerName));
 }

@@ -14,18 +14,10 @@ template <class T> plaf::GameObject* ObjectOf(const plaf::Ref<T>& part) {
     return part ? part->GetGameObject() : nullptr;
 }
 
-inline void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
 inline void SetColor(const plaf::Ref<plaf::Label>& label, const plaf::UiColor& color) {
     if (!label) return;
     label->color = color;
     label->MarkAsChanged();
-}
-
-template <class T> void SetActive(const plaf::Ref<T>& part, bool active) {
-    if (plaf::GameObject* go = ObjectOf(part)) go->SetActive(active);
 }
 
 // Whether `go` is active within the plate `plate`: it and every parent below the plate are

@@ -14,6 +14,7 @@
 #include "frontend/settings/GameSetting.h"
 #include "platform/Transform.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/RefSetters.h"
 #include "ui/text/ColorTools.h"
 #include "world/HealthHooks.h"
 #include "world/Hero.h"
@@ -26,9 +27,7 @@
 #include "world/WorldItem.h"
 
 using uniticon::ObjectOf;
-using uniticon::SetActive;
 using uniticon::SetColor;
-using uniticon::SetText;
 
 namespace {
 
@@ -69,7 +68,7 @@ void UnitIcon2D::ResetPlayerInfo() {
     SetElementActive(m_normalObj.Get(), !shopOpen);
     SetElementActive(m_playerShopTip.Get(), shopOpen);
     if (shopOpen) {
-        SetText(m_playerName, player->Name());
+        plaf::SetText(m_playerName, player->Name());
         if (m_shopName) {
             const int h0 = m_shopName->height;
             std::string text;
@@ -86,7 +85,7 @@ void UnitIcon2D::ResetPlayerInfo() {
             uniticon::FitSign(shopBg.Get(), h0, h1, h1 == uniticon::kOneLineHeight && h0 == uniticon::kOneLineHeight);
         }
     } else {
-        SetText(m_lblName, player->Name());
+        plaf::SetText(m_lblName, player->Name());
         const InstGUID instance = AskHook<InstGUID>(WorldHooks::Get().InstanceGuid, InstGUID());
         if (instance.TID() == kPhantomTempleMapType) {
             switch (player->GetTeamSide()) {
@@ -106,15 +105,15 @@ void UnitIcon2D::ResetPlayerInfo() {
         }
 
         if (WorldItem* amulet = player->GetEquipment(kAmuletAttachSlot)) {
-            SetActive(m_Amulet, true);
+            plaf::SetActive(m_Amulet, true);
             if (const ItemPrototype* proto = amulet->GetItemProto(); proto && m_Amulet)
                 m_Amulet->spriteName = DataManager::GetEleTypeSprite(proto->itemElemType);
         } else {
-            SetActive(m_Amulet, false);
+            plaf::SetActive(m_Amulet, false);
         }
 
         if (player->CampType() != CharCampType::None) SetCampIcon();
-        else SetActive(m_Camp, false);
+        else plaf::SetActive(m_Camp, false);
 
         ShowHpValue();
         ShowTitleAndGangName();
@@ -131,13 +130,13 @@ void UnitIcon2D::ResetPlayerHPInfo() {
         std::optional<double> perc =
             AskHook<std::optional<double>>(UnitIconHooks::Get().TeamMemberHpPerc, std::nullopt, *hero.m_Team, player->Guid());
         if (perc) {
-            SetActive(hpExt, true);
+            plaf::SetActive(hpExt, true);
             hpExt->SetValue(static_cast<float>(*perc));
             m_teamMember = player->Guid();
             return;
         }
     }
-    SetActive(hpExt, false);
+    plaf::SetActive(hpExt, false);
     m_teamMember = ObjGUID::ObjGUID_NULL;
 }
 
@@ -158,8 +157,8 @@ void UnitIcon2D::ShowTitleAndGangName() {
         !GameSetting::Instance().m_PlayerSetting())
         return;
     const std::string gang = player->GangName();
-    SetActive(m_gangLbl, !gang.empty());
-    if (!gang.empty()) SetText(m_gangLbl, gang);
+    plaf::SetActive(m_gangLbl, !gang.empty());
+    if (!gang.empty()) plaf::SetText(m_gangLbl, gang);
     SetElementActive(m_objTitle.Get(), player->m_ShowTitleId != 0);
 }
 

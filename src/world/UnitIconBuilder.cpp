@@ -76,7 +76,7 @@ void UnitIconBuilder::OnLateFrame() {
         plaf::GameObject::Destroy(GetGameObject());
         return;
     }
-    std::optional<UnitIconCameraView> camera = AskHook<std::optional<UnitIconCameraView>>(UnitIconHooks::Get().CameraController, std::nullopt);
+    std::optional<UnitIconCameraView> camera = FollowCameraView();
     if (!camera || !camera->Camera) return;
     CodeShare::FormManager* manager = CodeShare::FormManager::Instance();
     plaf::Camera* uiCamera = manager ? manager->GetUiCamera() : nullptr;

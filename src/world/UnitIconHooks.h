@@ -52,3 +52,8 @@ struct UnitIconHooks : plaf::HookGroupOf<UnitIconHooks> {
     HOOK_SLOT(VipManagerLevel, int32_t(const VipManager& vip));
 };
 HOOK_GROUP_EXTERN(UnitIconHooks);
+
+// The follow camera as the plates read it; none without a camera controller.
+inline std::optional<UnitIconCameraView> FollowCameraView() {
+    return AskHook<std::optional<UnitIconCameraView>>(UnitIconHooks::Get().CameraController, std::nullopt);
+}

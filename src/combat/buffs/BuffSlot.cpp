@@ -31,24 +31,6 @@ void SetIcon(const plaf::Ref<plaf::Sprite>& sprite, uint32_t iconId) {
     if (plaf::Sprite* s = sprite.Get()) DataManager::GetIconPath(iconId, s, true);
 }
 
-// The common redraw of the icon cells: the spell's icon, the time still to run, L and E.
-void DrawIconCell(const BuffDataInfo& buff, const plaf::Ref<plaf::Sprite>& icon, int64_t& surplus, uint32_t& length,
-                  uint32_t& end) {
-    SetIcon(icon, SpellIconId(buff));
-    surplus = buff.RemainingMs();
-    const BuffCountdown countdown = BuffCountdown::From(surplus);
-    length = countdown.length;
-    end = countdown.end;
-}
-
-// The game-time gate of the once-a-second checks: true at most once a second.
-bool SecondPassed(float& nextTime) {
-    const float now = static_cast<float>(plaf::Time::Now());
-    if (now < nextTime) return false;
-    nextTime = now + 1;
-    return true;
-}
-
 } // namespace
 
 BuffCountdown BuffCountdown::From(int64_t remainingMs) {
@@ -127,6 +109,23 @@ void BuffSlot::OnFrame() {
     if (plaf::Sprite* reverse = mReverseCover.Get()) reverse->SetFillAmount(mLTime == 0 ? 0.f : 1 - left);
 }
 
+// --- the count-down of the icon cells and tip rows ---
+
+void BuffTimerSlot::DrawIconCell(const BuffDataInfo& buff, const plaf::Ref<plaf::Sprite>& icon) {
+    SetIcon(icon, SpellIconId(buff));
+    surplusTime = buff.RemainingMs();
+    const BuffCountdown countdown = BuffCountdown::From(surplusTime);
+    mLTime = countdown.length;
+    mEndTime = countdown.end;
+}
+
+bool BuffTimerSlot::SecondPassed() {
+    const float now = static_cast<float>(plaf::Time::Now());
+    if (now < nextTime) return false;
+    nextTime = now + 1;
+    return true;
+}
+
 // --- the hero's strip cell ---
 
 void HeroBuffItemSlot::OnReset() {
@@ -135,14 +134,14 @@ void HeroBuffItemSlot::OnReset() {
     if (plaf::TweenAlpha* tween = tweenAlpha.Get()) tween->SetEnabled(false);
     data = GetItemData<BuffDataInfo>();
     if (!data) return;
-    DrawIconCell(*data, buffIcon, surplusTime, mLTime, mEndTime);
+    DrawIconCell(*data, buffIcon);
     const SpellLevelEffectInfo* effect = EffectRow(*data);
     if (plaf::GameObject* mark = markGo.Get()) mark->SetActive(effect && effect->spellEffectStyle == 2);
 }
 
 void HeroBuffItemSlot::OnFrame() {
     CodeShare::UIItemSlot::OnFrame();
-    if (!SecondPassed(nextTime)) return;
+    if (!SecondPassed()) return;
     const uint32_t now = ServerSeconds();
     if (showTweenAlpha || now >= mEndTime || mEndTime - now > kBlinkSeconds) return;
     if (plaf::TweenAlpha* tween = tweenAlpha.Get()) tween->SetEnabled(true);
@@ -155,7 +154,7 @@ void HeroBuffTipsSlot::OnReset() {
     CodeShare::UIItemSlot::OnReset();
     data = GetItemData<BuffDataInfo>();
     if (!data) return;
-    DrawIconCell(*data, headicon, surplusTime, mLTime, mEndTime);
+    DrawIconCell(*data, headicon);
     SetBuffNameAndDesc(*data, buffName, des);
     const SpellLevelEffectInfo* effect = EffectRow(*data);
     if (plaf::GameObject* mark = markGo.Get()) mark->SetActive(effect && effect->spellEffectStyle == 2);
@@ -163,7 +162,7 @@ void HeroBuffTipsSlot::OnReset() {
 
 void HeroBuffTipsSlot::OnFrame() {
     CodeShare::UIItemSlot::OnFrame();
-    if (!SecondPassed(nextTime)) return;
+    if (!SecondPassed()) return;
     const uint32_t now = ServerSeconds();
     if (now >= mEndTime) return;
     // Hours, minutes and seconds; the days count into the hours.
@@ -179,12 +178,12 @@ void PlayerBuffItemSlot::OnReset() {
     CodeShare::UIItemSlot::OnReset();
     data = GetItemData<PlayerDebuffData>();
     if (!data || !data->buffdata) return;
-    DrawIconCell(*data->buffdata, buffIcon, surplusTime, mLTime, mEndTime);
+    DrawIconCell(*data->buffdata, buffIcon);
 }
 
 void PlayerBuffItemSlot::OnFrame() {
     CodeShare::UIItemSlot::OnFrame();
-    if (!SecondPassed(nextTime)) return;
+    if (!SecondPassed()) return;
     if (mEndTime != 0 && mEndTime == ServerSeconds())
         if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::RefreshPlayerBuffData);
 }

@@ -53,18 +53,31 @@ protected:
     void OnFrame() override;
 };
 
-class HeroBuffItemSlot : public CodeShare::UIItemSlot {
+// What the icon cells of the hero's strip and the target frame and the hero's tip rows share:
+// the time still to run at the last redraw, the count-down's L and E, and the once-a-second
+// check against game time.
+class BuffTimerSlot : public CodeShare::UIItemSlot {
+public:
+    int64_t surplusTime = 0;
+    uint32_t mLTime = 0;
+    uint32_t mEndTime = 0;
+    float nextTime = 0;  // game time of the next check
+
+protected:
+    // The redraw of the icon cells: the spell's icon into `icon`, the time still to run, L and E.
+    void DrawIconCell(const BuffDataInfo& buff, const plaf::Ref<plaf::Sprite>& icon);
+    // True at most once a second.
+    bool SecondPassed();
+};
+
+class HeroBuffItemSlot : public BuffTimerSlot {
 public:
     static constexpr uint32_t kBlinkSeconds = 3;
 
     plaf::Ref<plaf::Sprite> buffIcon;
     plaf::Ref<plaf::GameObject> markGo;
     plaf::Ref<plaf::TweenAlpha> tweenAlpha;
-    int64_t surplusTime = 0;
-    uint32_t mLTime = 0;
-    uint32_t mEndTime = 0;
     bool showTweenAlpha = false;
-    float nextTime = 0;  // game time of the next check
     std::shared_ptr<BuffDataInfo> data;
 
 protected:
@@ -73,7 +86,7 @@ protected:
 };
 
 // The row of the hero's buff tip list: icon, name, description and a running time.
-class HeroBuffTipsSlot : public CodeShare::UIItemSlot {
+class HeroBuffTipsSlot : public BuffTimerSlot {
 public:
     plaf::Ref<plaf::Label> buffName;
     plaf::Ref<plaf::Label> des;
@@ -81,10 +94,6 @@ public:
     std::shared_ptr<BuffDataInfo> data;
     plaf::Ref<plaf::GameObject> markGo;
     plaf::Ref<plaf::Label> buffTime;  // left as it is after the end and without a count-down
-    int64_t surplusTime = 0;
-    uint32_t mLTime = 0;
-    uint32_t mEndTime = 0;
-    float nextTime = 0;
 
 protected:
     void OnReset() override;
@@ -97,14 +106,10 @@ public:
     std::shared_ptr<BuffDataInfo> buffdata;
 };
 
-class PlayerBuffItemSlot : public CodeShare::UIItemSlot {
+class PlayerBuffItemSlot : public BuffTimerSlot {
 public:
     plaf::Ref<plaf::Sprite> buffIcon;
     std::shared_ptr<PlayerDebuffData> data;
-    int64_t surplusTime = 0;
-    uint32_t mLTime = 0;
-    uint32_t mEndTime = 0;
-    float nextTime = 0;
 
 protected:
     void OnReset() override;

@@ -21,10 +21,6 @@ namespace {
 
 using plaf::SetActive;
 
-void SetActive(const plaf::Ref<plaf::Sprite>& sprite, bool active) {
-    if (plaf::Sprite* s = sprite.Get()) s->GetGameObject()->SetActive(active);
-}
-
 bool HasShowType(const SpellPrototype* proto, SpellShowType type) {
     return proto && proto->siInfo && proto->siInfo->spellShowType == static_cast<uint8_t>(type);
 }
@@ -42,14 +38,14 @@ const SpellPrototype* SkillGroupSlot::SpellProto() const {
 void SkillGroupSlot::OnReset() {
     UIItemSlot::OnReset();
     slotDataT = GetItemData<SkillGroupSlotData>();
-    SetActive(equip, false);
+    plaf::SetActive(equip, false);
     if (!slotDataT) {
         mSpellId = 0;
         return;
     }
     mSpellId = slotDataT->spellId;
-    SetActive(mask, !slotDataT->canCast);
-    SetActive(mGrey, !slotDataT->canCast);
+    plaf::SetActive(mask, !slotDataT->canCast);
+    plaf::SetActive(mGrey, !slotDataT->canCast);
     const SpellPrototype* proto = SpellProto();
     if (plaf::Sprite* icon = mIcon.Get()) SpellIcon::Show(proto, icon);
     if (proto && proto->siInfo) {
@@ -60,14 +56,14 @@ void SkillGroupSlot::OnReset() {
     }
     // An empty cell is not "equipped" because some slot is empty too.
     const auto& slots = Hero::Instance().mSpellPCSlot;
-    if (mSpellId != 0 && std::find(slots.begin() + 1, slots.end(), mSpellId) != slots.end()) SetActive(equip, true);
+    if (mSpellId != 0 && std::find(slots.begin() + 1, slots.end(), mSpellId) != slots.end()) plaf::SetActive(equip, true);
 
     wupa_SkillView* view = parent.Get();
     if (!view || !HasShowType(proto, SpellShowType::EagleSpell)) return;
     auto action = view->globalDic.find(mSpellId);
     if (action == view->globalDic.end()) return;
     const bool chosen = action->second == view->cur_action && slotDataT->canCast;
-    SetActive(equip, chosen);
+    plaf::SetActive(equip, chosen);
     if (chosen) view->cur_Action_Skill = plaf::Ref<SkillGroupSlot>(this);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/GameObject.h"
 #include "platform/Task.h"
 #include "platform/Time.h"
+#include "platform/ui/RefSetters.h"
 #include "ui/FormParamter.h"
 
 namespace {
@@ -37,10 +38,6 @@ Castbar* Castbar::Instance() { return gCastbar; }
 void Castbar::TargetOpenType(OpenType type) {
     _openType = type;
     m_frameTime = static_cast<int32_t>(plaf::Time::FrameCount());
-}
-
-void Castbar::SetActive(const plaf::Ref<plaf::GameObject>& object, bool active) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(active);
 }
 
 plaf::Slider* Castbar::StraightSlider() const {
@@ -87,14 +84,14 @@ void Castbar::SetupArg(const CodeShare::FormParamterPtr& p) {
 
 void Castbar::Init() {
     if (gCastbar) return;
-    SetActive(_ProgressBar, false);
-    SetActive(_QuestSpell, false);
-    SetActive(_InvertSpell, false);
+    plaf::SetActive(_ProgressBar, false);
+    plaf::SetActive(_QuestSpell, false);
+    plaf::SetActive(_InvertSpell, false);
     if (_CircleIcon.Get()) _CircleIcon->GetGameObject()->SetActive(false);
-    SetActive(_CircleProgressBar, false);
+    plaf::SetActive(_CircleProgressBar, false);
     gCastbar = this;
     isDoing = false;
-    SetActive(Immovable, false);
+    plaf::SetActive(Immovable, false);
 }
 
 void Castbar::BeginShowProgressBar(uint32_t chantTime, int32_t seticon, bool playSound, uint32_t spellId) {
@@ -107,13 +104,13 @@ void Castbar::BeginShowProgressBar(uint32_t chantTime, int32_t seticon, bool pla
                 AppTime::RealServerTime() + static_cast<int64_t>(std::trunc(seconds)) + 1);
     isDoing = true;
     isPlaySound = playSound;
-    SetActive(_QuestSpell, true);
-    SetActive(_InvertSpell, false);
+    plaf::SetActive(_QuestSpell, true);
+    plaf::SetActive(_InvertSpell, false);
     if ((seticon == 1 || seticon == 2) && _Icon.Get()) {
         _Icon->spriteName = seticon == 1 ? "gather" : "teleport";
         _Icon->MakePixelPerfect();
     }
-    SetActive(_ProgressBar, true);
+    plaf::SetActive(_ProgressBar, true);
     _isShowTime = true;
     _cdTime = seconds;
     _chantTime = static_cast<float>(chantTime);
@@ -125,9 +122,9 @@ void Castbar::BeginShowCircleProgressBar(uint32_t chantTime, bool playSound, uin
     RunHook(CastbarHooks::Get().PauseAutoCombat, kAutoCombatPauseSeconds);
     isDoing = true;
     isPlaySound = playSound;
-    SetActive(_QuestSpell, false);
-    SetActive(_InvertSpell, false);
-    SetActive(_ProgressBar, false);
+    plaf::SetActive(_QuestSpell, false);
+    plaf::SetActive(_InvertSpell, false);
+    plaf::SetActive(_ProgressBar, false);
     _isShowTime = true;
     _cdTime = static_cast<float>(chantTime) / 1000.0f;
     _chantTime = static_cast<float>(chantTime);
@@ -138,9 +135,9 @@ void Castbar::BeginShowInvertBar(uint32_t chantTime) {
         bar->_isShowTime = false;
         bar->_isShowInvertBar = true;
         bar->isDoing = true;
-        SetActive(bar->_QuestSpell, false);
-        SetActive(bar->_InvertSpell, true);
-        SetActive(bar->_ProgressBar, true);
+        plaf::SetActive(bar->_QuestSpell, false);
+        plaf::SetActive(bar->_InvertSpell, true);
+        plaf::SetActive(bar->_ProgressBar, true);
         bar->_cdTime = static_cast<float>(time) / 1000.0f;
         bar->_chantTime = static_cast<float>(time);
         if (bar->_InvertSlider.Get()) bar->_InvertSlider->SetValue(1);
@@ -166,7 +163,7 @@ void Castbar::StepBar() {
     }
     if (_ItemPrototype && _QuestSpell.Get() && _QuestSpell->ActiveSelf() &&
         (!_pQuestLog || _pQuestLog->IsFinished())) {
-        SetActive(_QuestSpell, false);
+        plaf::SetActive(_QuestSpell, false);
         EndShowProgreesBar(true, true, SpellInterruptBy::None);
     }
 }
@@ -178,10 +175,10 @@ void Castbar::EndShowProgreesBar(bool isFinished, bool playSound, SpellInterrupt
         RunHook(HeroControllerPort::Get().RunMoveToAction, _moveToAction);
         RunHook(CastbarHooks::Get().SetHeroIdle, false);
     }
-    SetActive(_QuestSpell, false);
-    SetActive(_InvertSpell, false);
-    SetActive(_ProgressBar, false);
-    SetActive(_CircleProgressBar, false);
+    plaf::SetActive(_QuestSpell, false);
+    plaf::SetActive(_InvertSpell, false);
+    plaf::SetActive(_ProgressBar, false);
+    plaf::SetActive(_CircleProgressBar, false);
     curSpellId = 0;
     _isShowTime = false;
     _questId = 0;
@@ -216,10 +213,10 @@ void Castbar::SetIcon(const std::string& iconname) {
 void Castbar::SwitchSpr(bool isCircle, uint32_t spellID) {
     (void)spellID;
     if (_CircleIcon.Get()) _CircleIcon->GetGameObject()->SetActive(isCircle);
-    SetActive(_CircleProgressBar, isCircle);
+    plaf::SetActive(_CircleProgressBar, isCircle);
     if (_Icon.Get()) _Icon->GetGameObject()->SetActive(!isCircle);
-    SetActive(_ProgressBar, !isCircle);
-    SetActive(_QuestSpell, !isCircle);
+    plaf::SetActive(_ProgressBar, !isCircle);
+    plaf::SetActive(_QuestSpell, !isCircle);
     _slider = plaf::Ref<plaf::Slider>(isCircle ? CircleSlider() : StraightSlider());
     _isNeedSetLayer = isCircle;
 }
@@ -243,8 +240,8 @@ bool Castbar::ShowTeleportAction(const MoveToAction& moveToAction, const plaf::V
     if (_openType == OpenType::Teleport_Action_Type) return true;
     if (_openType != OpenType::Open_None) EndShowProgreesBar(false, true, SpellInterruptBy::None);
     if (_slider.Get()) _slider->GetGameObject()->SetActive(false);
-    SetActive(_QuestSpell, true);
-    SetActive(_InvertSpell, false);
+    plaf::SetActive(_QuestSpell, true);
+    plaf::SetActive(_InvertSpell, false);
     _moveToAction = moveToAction;
     _moveToTarget = pos;
     TargetOpenType(OpenType::Teleport_Action_Type);
@@ -258,8 +255,8 @@ bool Castbar::ShowTeleportMap(InstGUID ins, uint32_t chantTime, uint32_t hintId)
     if (_openType == OpenType::Teleport_Hint_Type && ins == _targetInstanceGUID) return true;
     if (_openType != OpenType::Open_None) EndShowProgreesBar(false, true, SpellInterruptBy::None);
     if (_slider.Get()) _slider->GetGameObject()->SetActive(false);
-    SetActive(_QuestSpell, true);
-    SetActive(_InvertSpell, false);
+    plaf::SetActive(_QuestSpell, true);
+    plaf::SetActive(_InvertSpell, false);
     _targetInstanceGUID = ins;
     TargetOpenType(OpenType::Teleport_Hint_Type);
     RunHook(CastbarHooks::Get().StopAutoWay);
@@ -271,8 +268,8 @@ void Castbar::ShowQuest(bool isShowQuest, uint32_t questId) {
     (void)isShowQuest;
     if (_openType != OpenType::Open_None) return;
     if (_slider.Get()) _slider->GetGameObject()->SetActive(false);
-    SetActive(_QuestSpell, true);
-    SetActive(_InvertSpell, false);
+    plaf::SetActive(_QuestSpell, true);
+    plaf::SetActive(_InvertSpell, false);
     TargetOpenType(OpenType::Quest_Hint_Type);
     _questId = questId;
     _pQuestLog = AskHook<const RuleQuestLog*>(QuestNpcPort::Get().GetQuestLogByEntry, nullptr, questId);

@@ -95,7 +95,6 @@ protected:
 private:
     void StepBar();
     void ShowTeleportBar(uint32_t chantTime);
-    static void SetActive(const plaf::Ref<plaf::GameObject>& object, bool active);
     plaf::Slider* StraightSlider() const;
     plaf::Slider* CircleSlider() const;
 

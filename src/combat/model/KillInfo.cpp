@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 
@@ -10,10 +11,6 @@ namespace {
 constexpr float kFlyIn = 0.3f, kHold = 1.5f, kFlyOut = 0.3f;
 const plaf::Vector3 kLeftRest{-134.2f, 21.3f, 0};
 const plaf::Vector3 kRightRest{132.3f, -44.38f, 0};
-
-void Show(const plaf::Ref<plaf::GameObject>& object, bool shown) {
-    if (plaf::GameObject* go = object.Get()) go->SetActive(shown);
-}
 
 void Name(const plaf::Ref<plaf::GameObject>& plate, const std::string& text) {
     plaf::GameObject* go = plate.Get();
@@ -48,15 +45,15 @@ void KillInfo::ShowInfo(const std::string& killnum, const std::string& deathnum)
 plaf::Task KillInfo::ExeWait() {
     mRunning = true;
     while (!mQueue.empty()) {
-        Show(gbWhoKillInfo, true);
+        plaf::SetActive(gbWhoKillInfo, true);
         const Record record = mQueue.front();
         mQueue.pop_front();
         // The local player's death puts the killer on red and the victim on blue.
         const bool self = record.selfDead;
-        Show(gbLeftBule, !self);
-        Show(gbRightRed, !self);
-        Show(gbLeftRed, self);
-        Show(gbRightBule, self);
+        plaf::SetActive(gbLeftBule, !self);
+        plaf::SetActive(gbRightRed, !self);
+        plaf::SetActive(gbLeftRed, self);
+        plaf::SetActive(gbRightBule, self);
         Name(self ? gbLeftRed : gbLeftBule, record.killName);
         Name(self ? gbRightBule : gbRightRed, record.deathName);
         if (plaf::GameObject* banner = gbWhoKillInfo.Get()) banner->GetTransform().SetLocalPosition({0, -300, 0});
@@ -66,7 +63,7 @@ plaf::Task KillInfo::ExeWait() {
         co_await plaf::WaitSeconds{kHold};
         if (plaf::GameObject* banner = gbWhoKillInfo.Get()) plaf::TweenPosition::Begin(banner, kFlyOut, {0, 0, 0});
         co_await plaf::WaitSeconds{kFlyOut};
-        Show(gbWhoKillInfo, false);
+        plaf::SetActive(gbWhoKillInfo, false);
     }
     mRunning = false;
 }

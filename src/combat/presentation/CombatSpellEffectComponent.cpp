@@ -34,11 +34,6 @@ constexpr int64_t kTempEffectSeconds = 3;
 
 int64_t RealSeconds() { return static_cast<int64_t>(std::floor(plaf::Time::RealtimeSinceStartup())); }
 
-bool IsHero(ObjGUID guid) {
-    const ObjGUID hero = AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL);
-    return hero != ObjGUID::ObjGUID_NULL && hero == guid;
-}
-
 // The loaded model of a controller, or its own object.
 plaf::GameObject* ModelRoot(UnitController& controller) {
     if (plaf::GameObject* model = controller.m_MeshObject.Get()) return model;
@@ -116,7 +111,7 @@ int32_t CombatSpellEffectComponent::AddSpellEffect(uint32_t spellId, uint32_t an
     const int32_t key = keys ? keys->GetCurrentKey() : 0;
     const ObjGUID owner = unitController ? unitController->Guid : ObjGUID::ObjGUID_NULL;
     auto effect = std::make_shared<SpellEffect>(owner, animTime, sfxId, state, key, comboIndex, targetGuid);
-    if (IsHero(owner) && SpellExhibitionMgr::IsSprintSpell(spellId)) {
+    if (AppWorldHooks::IsLocalPlayer(owner) && SpellExhibitionMgr::IsSprintSpell(spellId)) {
         std::weak_ptr<bool> alive = mAlive;
         effect->CbPlaySuc = [this, alive, spellId](int64_t id) {
             if (alive.lock()) mDicSprints.try_emplace(spellId, id);

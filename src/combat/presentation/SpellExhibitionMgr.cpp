@@ -44,16 +44,6 @@ constexpr uint32_t kFlySpellId = 4100;
 constexpr uint32_t kSObjTrigger = 501;
 constexpr uint32_t kUseItem = 502;
 
-bool SpellExhibitionMgrIsHero(ObjGUID guid) {
-    const ObjGUID hero = AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID{});
-    return hero != ObjGUID::ObjGUID_NULL && hero == guid;
-}
-
-UnitController* SpellExhibitionMgrControllerOf(ObjGUID guid) {
-    AppGame* app = AppGame::Instance();
-    return app ? app->GetController<UnitController>(guid) : nullptr;
-}
-
 bool IsExclusive(const SpellPrototype& spell, int32_t castFlags) {
     return spell.siInfo && spell.siInfo->spellFlags.isExclusive && (castFlags & kIgnoreExclusiveFlag) == 0;
 }
@@ -82,7 +72,7 @@ SpellExhibitionMgr& SpellExhibitionMgr::Instance() {
     return instance;
 }
 
-bool SpellExhibitionMgr::IsHeroCaster() const { return SpellExhibitionMgrIsHero(mCasterGuid); }
+bool SpellExhibitionMgr::IsHeroCaster() const { return AppWorldHooks::IsLocalPlayer(mCasterGuid); }
 
 void SpellExhibitionMgr::SetSpellData(ObjGUID objGuid, plaf::Vector3 pos, plaf::Vector3 dir, uint64_t spellInstGuid,
                                       uint32_t spellID, uint32_t spellLevel, ObjGUID targetGuid, plaf::Vector3 tgtEffPos,
@@ -104,7 +94,7 @@ void SpellExhibitionMgr::SetSpellData(ObjGUID objGuid, plaf::Vector3 pos, plaf::
     mAttackSpeed = attSpeed;
     mAnimStr.clear();
     mSpellPrototype = SpellMgr::Instance().GetSpellPrototype(spellID);
-    mCasterController = plaf::Ref<UnitController>(SpellExhibitionMgrControllerOf(objGuid));
+    mCasterController = plaf::Ref<UnitController>(AppGame::ControllerOf<UnitController>(objGuid));
     if (mCasterController) mCasterController->OnCastingSpellStageChanged(spellID, static_cast<int32_t>(stageType));
     ShowAll();
 }
@@ -198,7 +188,7 @@ void SpellExhibitionMgr::PlayEffect(bool isChant) {
         effects->AddSpellEffect(mSpellID, cast->goTime, text, 1, 0, mTargetGuid);
     } else if (mTargetGuid == ObjGUID::ObjGUID_NULL) {
         effects->PlayNoTargetSpellEffect(text, mTgtEffPos, mTgtEffDir);
-    } else if (UnitController* target = SpellExhibitionMgrControllerOf(mTargetGuid)) {
+    } else if (UnitController* target = AppGame::ControllerOf<UnitController>(mTargetGuid)) {
         effects->PlayNoTargetSpellEffect(text, target->PositionReal(), mCasterController->DirectionReal());
     }
 }
@@ -244,10 +234,10 @@ void SpellExhibitionMgr::SpellStop(ObjGUID objGuid, plaf::Vector3 pos, plaf::Vec
     (void)tgtEffPos;
     (void)tgtEffDir;
     const SpellPrototype* spell = SpellMgr::Instance().GetSpellPrototype(spellID);
-    UnitController* controller = SpellExhibitionMgrControllerOf(objGuid);
+    UnitController* controller = AppGame::ControllerOf<UnitController>(objGuid);
     if (!spell || !controller) return;
     controller->OnCastingSpellStageStop(spellID);
-    const bool isHero = SpellExhibitionMgrIsHero(objGuid);
+    const bool isHero = AppWorldHooks::IsLocalPlayer(objGuid);
     if (spellID != kRunSpellId) RefreshUI(controller, spellID, spellInstGuid, false);
     AppGame* app = AppGame::Instance();
     if (spellID == kOnFireSpellId && isHero && app && app->IsAutoControl()) {
@@ -298,7 +288,7 @@ void SpellExhibitionMgr::RefreshUI(UnitController* controller, uint32_t id, uint
     Unit* unit = controller->GetLocatable<Unit>();
     if (!unit) return;
     const uint64_t inst = isDoing ? instId : 0;
-    const bool isHero = SpellExhibitionMgrIsHero(controller->Guid);
+    const bool isHero = AppWorldHooks::IsLocalPlayer(controller->Guid);
     bool weapon = false;
     if (id == kSitSpellId || id == kReadSitSpellId) {
         unit->SetSitSpellInstGuid(inst);

@@ -35,8 +35,6 @@ int32_t WholeOrZero(const std::string& text) {
     return ParseWhole(text, value) ? value : 0;
 }
 
-ObjGUID HeroGuid() { return AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL); }
-
 bool InWorld(ObjGUID guid) {
     AppGame* app = AppGame::Instance();
     return app && app->GetLocatableController(guid) != nullptr;
@@ -179,7 +177,7 @@ void BattleTipForm::OnReset() {
         m_waitOrder.clear();
         return;
     }
-    const ObjGUID hero = HeroGuid();
+    const ObjGUID hero = AppWorldHooks::LocalPlayer();
     for (ObjGUID target : m_waitOrder) {
         auto& queue = m_waittingPushTips[target];
         if (!InWorld(target) && target != hero) {

@@ -22,10 +22,6 @@ using plaf::SetActive;
 using plaf::SetText;
 
 // A bound widget's object (plaf::SetActive takes the bound objects).
-template <class W> void ShowSlotWidget(const plaf::Ref<W>& widget, bool active) {
-    if (W* w = widget.Get()) w->GetGameObject()->SetActive(active);
-}
-
 // The cell's own record, else the one its category record wraps.
 std::shared_ptr<schoolSkillItemData> RecordOf(const CodeShare::UIItemSlot& cell) {
     std::shared_ptr<schoolSkillItemData> record = cell.GetItemData<schoolSkillItemData>();
@@ -53,12 +49,12 @@ void wupa_schoolSkillItemSlot::OnReset() {
         SetText(m_name, DataManager::GetSpellName(siInfo->spellID));
     }
     if (record->unLock) {
-        ShowSlotWidget(m_Level, true);
-        ShowSlotWidget(m_unlockLevel, false);
+        plaf::SetActive(m_Level, true);
+        plaf::SetActive(m_unlockLevel, false);
         SetText(m_Level, "LV." + std::to_string(record->spellInfo.spellLevel));
     } else {
-        ShowSlotWidget(m_Level, false);
-        ShowSlotWidget(m_unlockLevel, true);
+        plaf::SetActive(m_Level, false);
+        plaf::SetActive(m_unlockLevel, true);
         SetText(m_unlockLevel, DataManager::GetText4UI(kNeedLevelToUnlock, {FormatArg(record->unlockLevel)}));
     }
     if (siInfo) SetText(m_type, DataManager::GetSpellFuncType(siInfo->spellFuncType));

@@ -33,9 +33,6 @@ void ShowTipObject(plaf::GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 // A bound widget's object (plaf::SetActive takes the bound objects).
-template <class W> void ShowTipWidget(const plaf::Ref<W>& widget, bool active) {
-    if (W* w = widget.Get()) w->GetGameObject()->SetActive(active);
-}
 bool IsShown(const plaf::Ref<plaf::GameObject>& object) { return object.Get() && object.Get()->ActiveSelf(); }
 
 template <class T> plaf::GameObject* ParentOf(const plaf::Ref<T>& ref) {
@@ -84,7 +81,7 @@ bool yurk_SkillTips::ReceiveUiMessage(std::string_view message, plaf::GameObject
 
 void yurk_SkillTips::OnReset() {
     TableForm::OnReset();
-    ShowTipWidget(ShowTipsLevelUP, false);
+    plaf::SetActive(ShowTipsLevelUP, false);
     if (!m_spell || !m_spell->siInfo) return;
     const SpellInfo& info = *m_spell->siInfo;
     m_ShowLevel = _curLevel == 0 ? 1 : _curLevel;
@@ -105,7 +102,7 @@ void yurk_SkillTips::OnReset() {
     }
     SetActive(m_Upgarde, upgrade);
     SetActive(m_UpgardeInfo, upgrade);
-    ShowTipWidget(m_baseData, false);
+    plaf::SetActive(m_baseData, false);
     ShowTipObject(ParentOf(m_EqmLimitation), false);
     SetActive(m_bottom, CanSpellUpgrade(info));
 

@@ -30,6 +30,7 @@
 #include "hud/PromptBoxMgr.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "world/Hero.h"
 
 namespace {
@@ -39,10 +40,6 @@ constexpr int32_t kHoursMinutesSeconds = 0b1110;  // days folded into hours
 
 void Float(uint32_t textId, const std::vector<FormatArg>& args = {}) {
     PromptBoxMgr::PopPromtpBubblingBox(DataManager::GetText4UI(textId, args), true);
-}
-
-void Show(const plaf::Ref<plaf::GameObject>& object, bool show) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(show);
 }
 
 bool IsOn(const plaf::Ref<plaf::Toggle>& toggle) {
@@ -102,7 +99,7 @@ void AutoCombatSettingForm::OnDestroyed() {
 
 void AutoCombatSettingForm::OnOpen() {
     TableForm::OnOpen();
-    Show(m_addTimeWindow, false);
+    plaf::SetActive(m_addTimeWindow, false);
     m_lastSelectItemID = 0;
     if (plaf::ScrollView* scroll = m_addSkillVie.Get()) scroll->ResetPosition();
     if (CodeShare::UIItemGrid* grid = m_skillGrid.Get())
@@ -174,9 +171,8 @@ void AutoCombatSettingForm::OnPickupToggleChanged() {
 }
 
 void AutoCombatSettingForm::AutoFixEquipHandler() {
-    CMsgAutoFixEquip request;
-    request.autoFix = IsOn(m_autoFix);
-    if (GameSession* session = GameSession::Instance()) session->SendMessage(request);
+    if (GameSession* session = GameSession::Instance())
+        session->SendMessage(netmsg::Make<CMsgAutoFixEquip>(IsOn(m_autoFix)));
 }
 
 // --- the four auto skills ---
@@ -209,7 +205,7 @@ void AutoCombatSettingForm::RefreshAddAutoSkillGrid() {
 
 void AutoCombatSettingForm::ShowCandidates(bool show) {
     if (plaf::ScrollView* view = m_addSkillVie.Get()) view->GetGameObject()->SetActive(show);
-    Show(m_closeAutoSkill, show);
+    plaf::SetActive(m_closeAutoSkill, show);
 }
 
 void AutoCombatSettingForm::OnSelectSkill(CodeShare::UIItemSlot* cell) {
@@ -312,11 +308,11 @@ void AutoCombatSettingForm::ResetAddTimeItemGrid() {
 }
 
 void AutoCombatSettingForm::OnClickOpenAddTimeWindow() {
-    Show(m_addTimeWindow, true);
+    plaf::SetActive(m_addTimeWindow, true);
     ResetAddTimeItemGrid();
 }
 
-void AutoCombatSettingForm::OnClickCloseAddTimeWindow() { Show(m_addTimeWindow, false); }
+void AutoCombatSettingForm::OnClickCloseAddTimeWindow() { plaf::SetActive(m_addTimeWindow, false); }
 
 void AutoCombatSettingForm::OnSelectAddTimeItem(CodeShare::UIItemSlot* cell) {
     if (!cell) return;

@@ -17,23 +17,13 @@ template <class Message> void SpellCastMessagesSend(const Message& message) {
 void SendSpellCast(uint32_t spellID, uint32_t spellSN, ObjGUID target, const plaf::Vector3& tgtEffPos,
                    const plaf::Vector3& tgtEffDir) {
     const Hero& hero = Hero::Instance();
-    CMsgSpellCast message;
-    message.spellID = spellID;
-    message.spellSN = spellSN;
-    message.target = target;
-    message.tgtEffPos = tgtEffPos;
-    message.tgtEffDir = tgtEffDir;
-    message.speedSyncInst = MoveProver::Instance().SpeedSyncInst();
-    message.position = hero.GetNetPosition();
-    message.direction = hero.GetNetDirection();
-    SpellCastMessagesSend(message);
+    SpellCastMessagesSend(netmsg::Make<CMsgSpellCast>(spellID, spellSN, target, tgtEffPos, tgtEffDir,
+                                                      MoveProver::Instance().SpeedSyncInst(), hero.GetNetPosition(),
+                                                      hero.GetNetDirection()));
 }
 
 void SendSpellChargeEnd(uint64_t spellInstGuid, uint64_t chargeTimeMs) {
-    CMsgSpellChargeEnd message;
-    message.spellInstGuid = spellInstGuid;
-    message.chargeTime = chargeTimeMs;
-    SpellCastMessagesSend(message);
+    SpellCastMessagesSend(netmsg::Make<CMsgSpellChargeEnd>(spellInstGuid, chargeTimeMs));
 }
 
 } // namespace SpellCastMessages

@@ -14,9 +14,9 @@
 #include "data/ObjectDef.h"
 #include "data/StringTextType.h"
 #include "data/rows/CreatureRows.h"
+#include "data/rows/GlobalValueId.h"
 #include "data/rows/MapRows.h"
 #include "data/rows/SpawnRows.h"
-#include "data/rows/GlobalValueId.h"
 #include "data/rows/SystemRows.h"
 #include "features/activities/views/MazeManager.h"
 #include "features/guild/SiegeWarMgr.h"
@@ -25,6 +25,7 @@
 #include "platform/GameObject.h"
 #include "platform/TextureData.h"
 #include "platform/Transform.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "resources/web/UIItemTexture.h"
 #include "ui/FormManager.h"
@@ -39,14 +40,6 @@ namespace {
 constexpr uint32_t kMazeMapType = 10;
 constexpr uint32_t kNoMemberMarkerMapType = 5;
 constexpr uint32_t kChestMapType = 7;
-
-void SetShown(plaf::GameObject* go, bool shown) {
-    if (go) go->SetActive(shown);
-}
-template <class T> void SetShown(const plaf::Ref<T>& ref, bool shown) {
-    if (T* c = ref.Get()) c->GetGameObject()->SetActive(shown);
-}
-void SetShown(const plaf::Ref<plaf::GameObject>& ref, bool shown) { SetShown(ref.Get(), shown); }
 
 void DestroyObject(plaf::GameObject* go) {
     if (go && !go->IsBeingDestroyed()) plaf::GameObject::Destroy(go);
@@ -78,16 +71,16 @@ plaf::Vector3 MapForm::LocPos2WorldPos(const plaf::Vector3& locPos) const {
 
 void MapForm::LoadMapTexture() {
     UIItemTexture* picture = mapTexture.Get();
-    SetShown(mapTexture, false);
-    SetShown(m_mapGrid, false);
-    SetShown(playerPos, false);
+    plaf::SetActive(mapTexture, false);
+    plaf::SetActive(m_mapGrid, false);
+    plaf::SetActive(playerPos, false);
     if (!m_mapInfo) return;
     if (m_mapInfo->type == kMazeMapType) {
-        SetShown(m_mapGrid, true);
+        plaf::SetActive(m_mapGrid, true);
         MazeManager::Instance().SetMazeMapGrid(m_mapGrid.Get());
     } else {
-        SetShown(mapTexture, true);
-        SetShown(playerPos, true);
+        plaf::SetActive(mapTexture, true);
+        plaf::SetActive(playerPos, true);
         if (picture) {
             plaf::Ref<MapForm> self = this;
             picture->LoadMiniMapBoundUI(std::to_string(m_mapInfo->sceneId), [self](plaf::UITextureData* tex) {
@@ -145,11 +138,11 @@ void MapForm::SetStaticCreaturesPos() {
 plaf::GameObject* MapForm::CreateCreatureObject(const CharPrototype& charProto, const CreatureSpawn& cSpawn) {
     MapPoint* point = NewMarker<MapPoint>("MapPoint", npcObj.Get());
     if (!point) return nullptr;
-    SetShown(point->pointIcon, false);
+    plaf::SetActive(point->pointIcon, false);
     point->HideName();
     Place(*point->GetGameObject(), {cSpawn.x, cSpawn.y, cSpawn.z});
     if (charProto.minimapIconId != 0) {
-        SetShown(point->pointIcon, true);
+        plaf::SetActive(point->pointIcon, true);
         SetIcon(point->pointIcon.Get(), charProto.minimapIconId);
     }
     return point->GetGameObject();
@@ -193,10 +186,10 @@ plaf::GameObject* MapForm::CreateStaticObject(const SObjPrototype& sobjProto, co
         MapPoint* point = NewMarker<MapPoint>("MapPoint", npcObj.Get());
         if (!point) return nullptr;
         marker = point->GetGameObject();
-        SetShown(point->pointIcon, false);
+        plaf::SetActive(point->pointIcon, false);
         point->HideName();
         if (sobjProto.minimapIconId != 0) {
-            SetShown(point->pointIcon, true);
+            plaf::SetActive(point->pointIcon, true);
             SetIcon(point->pointIcon.Get(), sobjProto.minimapIconId);
         }
         if (mStyle.namePlainStaticObjects) {
@@ -272,9 +265,9 @@ plaf::GameObject* MapForm::CreateMapPoint(const Locatable& locatable) {
     if (!point) return nullptr;
     SetIcon(point->pointIcon.Get(), icon);
     if (mStyle.hideNameOfWorldMarkers) point->HideName();
-    else SetShown(point->nameLbl, false);
+    else plaf::SetActive(point->nameLbl, false);
     if (!name.empty()) {
-        SetShown(point->nameLbl, true);
+        plaf::SetActive(point->nameLbl, true);
         point->SetName(name);
         SetFontSize(point->nameLbl, fontSize);
     }
@@ -323,8 +316,8 @@ void MapForm::AutoFindWay() {
                       !path.empty();
     plaf::GameObject* dots = findWayObj.Get();
     if (!draw || !dots) {
-        SetShown(endPosGo, false);
-        SetShown(dots, false);
+        plaf::SetActive(endPosGo, false);
+        plaf::SetActive(findWayObj, false);
         return;
     }
     dots->SetActive(true);
@@ -349,11 +342,11 @@ void MapForm::AutoFindWay() {
         dot->GetTransform().SetLocalEulerAngles({0, 0, plan.rotationZ});
     }
     if (mStyle.showEndMarker) {
-        SetShown(endPosGo, true);
+        plaf::SetActive(endPosGo, true);
         if (plaf::GameObject* end = endPosGo.Get())
             end->GetTransform().SetLocalPosition(WorldPos2LocPos(m_navTargetPos, m_navTargetPos.y));
     } else {
-        SetShown(endPosGo, false);
+        plaf::SetActive(endPosGo, false);
     }
 }
 
@@ -371,6 +364,11 @@ void MapForm::GetmemberPosData() {
         marker->GetTransform().SetLocalScale({1, 1, 1});
         memberPosT.emplace_back(marker);
     }
+}
+
+const MapInfo* MapForm::MapRowOf(const std::any& id) {
+    const auto* mapId = std::any_cast<uint32_t>(&id);
+    return mapId ? DBMgr::Instance().tblMapInfo->GetEntry(*mapId) : nullptr;
 }
 
 std::shared_ptr<wupa_TeamMemberData> MapForm::CurrentMember(const wupa_TeamMemberData& member) {
@@ -410,7 +408,7 @@ void MapForm::GetSetSiegeWarEntitysObj() {
         MapSiegeWarPoint* point = NewMarker<MapSiegeWarPoint>("MapSiegeWarPoint", npcObj.Get());
         if (!point) continue;
         point->entityID = entityId;
-        SetShown(point->pointIcon, false);
+        plaf::SetActive(point->pointIcon, false);
         const SiegeWarIconData& data = icon->second;
         Place(*point->GetGameObject(), {data.posX, data.posY, data.posZ});
         SetIcon(point->pointIcon.Get(), data.iconID);
@@ -420,13 +418,13 @@ void MapForm::GetSetSiegeWarEntitysObj() {
 
 void MapForm::RefreshSiegeWarEntitysLiving() {
     for (auto& [id, point] : SiegeWarEntitys)
-        if (MapSiegeWarPoint* p = point.Get()) SetShown(p->pointIcon, false);
+        if (MapSiegeWarPoint* p = point.Get()) plaf::SetActive(p->pointIcon, false);
     const SiegeWarMgr& siege = SiegeWarMgr::Instance();
     if (siege.siegeWarEntitys.empty() || SiegeWarEntitys.empty()) return;
     for (const auto& [entityId, standing] : siege.siegeWarEntitys) {
         auto it = SiegeWarEntitys.find(entityId);
         if (it == SiegeWarEntitys.end()) continue;  // no marker for it
-        if (MapSiegeWarPoint* p = it->second.Get()) SetShown(p->pointIcon, standing != 0);
+        if (MapSiegeWarPoint* p = it->second.Get()) plaf::SetActive(p->pointIcon, standing != 0);
     }
 }
 

@@ -5,6 +5,7 @@
 // Style and a few hooks. Main thread only.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -120,6 +121,8 @@ protected:
     bool ShowMemberMarker(size_t k, const wupa_TeamMemberData* member);
     // The member's current record in the hero's party (null when it left it).
     static std::shared_ptr<wupa_TeamMemberData> CurrentMember(const wupa_TeamMemberData& member);
+    // The map row of a map id argument (a uint32_t); null for anything else or an unknown id.
+    static const MapInfo* MapRowOf(const std::any& id);
     // Destroys the world-object markers and builds them again for the objects still in view.
     void RebuildLocatables();
 

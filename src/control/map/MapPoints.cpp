@@ -5,14 +5,11 @@
 #include "control/HeroController.h"
 #include "data/DataManager.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/ports/MoveToAction.h"
 
 namespace {
-
-template <class T> void MapPointsSetShown(const plaf::Ref<T>& widget, bool shown) {
-    if (T* w = widget.Get()) w->GetGameObject()->SetActive(shown);
-}
 
 void ShowParent(const plaf::Ref<plaf::Label>& label, bool shown) {
     plaf::Label* l = label.Get();
@@ -25,8 +22,8 @@ void ShowParent(const plaf::Ref<plaf::Label>& label, bool shown) {
 int LabelWidth(const plaf::Label& label) { return static_cast<int>(label.PrintedSize().x); }
 
 void MapPoint::HideName() {
-    MapPointsSetShown(nameLbl, false);
-    MapPointsSetShown(nameBg, false);
+    plaf::SetActive(nameLbl, false);
+    plaf::SetActive(nameBg, false);
 }
 
 void MapPoint::SetName(const std::string& nameStr) {
@@ -34,8 +31,8 @@ void MapPoint::SetName(const std::string& nameStr) {
         HideName();
         return;
     }
-    MapPointsSetShown(nameLbl, true);
-    MapPointsSetShown(nameBg, true);
+    plaf::SetActive(nameLbl, true);
+    plaf::SetActive(nameBg, true);
     plaf::Label* label = nameLbl.Get();
     if (label) label->SetText(nameStr);
     if (plaf::Sprite* bg = nameBg.Get()) {
@@ -47,12 +44,12 @@ void MapPoint::SetName(const std::string& nameStr) {
 
 void MapTeleportPoint::SetInfo(const std::string& nameStr) {
     if (nameStr.empty()) {
-        MapPointsSetShown(nameBg, false);
-        MapPointsSetShown(nameLbl, false);
+        plaf::SetActive(nameBg, false);
+        plaf::SetActive(nameLbl, false);
         return;
     }
-    MapPointsSetShown(nameBg, true);
-    MapPointsSetShown(nameLbl, true);
+    plaf::SetActive(nameBg, true);
+    plaf::SetActive(nameLbl, true);
     plaf::Label* label = nameLbl.Get();
     if (label) label->SetText(nameStr);
     plaf::Sprite* bg = nameBg.Get();

@@ -29,14 +29,6 @@ using plaf::SetText;
 
 constexpr const char* kRed = "[FF0000]";
 
-void MapTeleportSlotSetShown(const plaf::Ref<plaf::GameObject>& ref, bool shown) {
-    if (plaf::GameObject* go = ref.Get()) go->SetActive(shown);
-}
-
-template <class T> void MapTeleportSlotSetShown(const plaf::Ref<T>& ref, bool shown) {
-    if (T* c = ref.Get()) c->GetGameObject()->SetActive(shown);
-}
-
 // The toggle's input: the buttons on its object.
 void EnableInput(plaf::Toggle* toggle, bool enabled) {
     if (!toggle) return;
@@ -92,8 +84,8 @@ void MapTeleportSlot::OnReset() {
     SetText(m_moneyReq, red + std::to_string(row->monyeNum));
     if (plaf::Toggle* toggle = m_favoriteToggle.Get()) toggle->SetValue(record->m_isFavorite);
     const bool met = EquipmentMet(*row);
-    MapTeleportSlotSetShown(m_teleportBtn, met);
-    MapTeleportSlotSetShown(m_equipmentReq, !met);
+    plaf::SetActive(m_teleportBtn, met);
+    plaf::SetActive(m_equipmentReq, !met);
 }
 
 bool MapTeleportSlot::EquipmentMet(const MapTransmit& row) {

@@ -13,14 +13,15 @@
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
-#include "data/rows/MapRows.h"
 #include "data/rows/GlobalValueId.h"
+#include "data/rows/MapRows.h"
 #include "data/rows/SystemRows.h"
 #include "features/activities/views/MazeManager.h"
 #include "features/guild/Team.h"
 #include "hud/main/MainWindow.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/UiTools.h"
 #include "platform/ui/Widget.h"
 #include "resources/web/UIItemTexture.h"
@@ -35,15 +36,6 @@ constexpr uint32_t kMiniMapFormMazeMapType = 10;
 constexpr uint32_t kMiniMapFormChestMapType = 7;
 constexpr const char* kRoleMapForm = "RoleMapForm";
 
-void MiniMapFormSetShown(const plaf::Ref<plaf::GameObject>& ref, bool shown) {
-    if (plaf::GameObject* go = ref.Get()) go->SetActive(shown);
-}
-
-const MapInfo* MapRow(const std::any& id) {
-    const auto* mapId = std::any_cast<uint32_t>(&id);
-    return mapId ? DBMgr::Instance().tblMapInfo->GetEntry(*mapId) : nullptr;
-}
-
 std::string PositionText(const plaf::Vector3& p) {
     char text[64];
     std::snprintf(text, sizeof text, "%.1f,%.1f", static_cast<double>(p.x), static_cast<double>(p.z));
@@ -54,7 +46,7 @@ std::string PositionText(const plaf::Vector3& p) {
 
 void MiniMapForm::SetupArg(const CodeShare::FormParamterPtr& p) {
     MapForm::SetupArg(p);
-    if (p) m_mapInfo = MapRow(p->mArg0);
+    if (p) m_mapInfo = MapRowOf(p->mArg0);
 }
 
 void MiniMapForm::Awake() {
@@ -159,10 +151,10 @@ void MiniMapForm::SetNeedCloseMiniMap() {
 }
 
 void MiniMapForm::ShowExpanded(bool expanded) {
-    MiniMapFormSetShown(MiniMap, expanded);
-    MiniMapFormSetShown(MapBg, expanded);
-    MiniMapFormSetShown(CloseBtn, expanded);
-    MiniMapFormSetShown(OpenBtn, !expanded);
+    plaf::SetActive(MiniMap, expanded);
+    plaf::SetActive(MapBg, expanded);
+    plaf::SetActive(CloseBtn, expanded);
+    plaf::SetActive(OpenBtn, !expanded);
 }
 
 void MiniMapForm::EnableButtons(bool enabled) {
@@ -227,7 +219,7 @@ void MiniMapForm::OnMPEventHandler(const MPEventArgs& args) {
         break;
     case MPETypes::LOAD_SCENE_COMPLETE:
         if (!args.m_Params.empty()) {
-            m_mapInfo = MapRow(args.m_Params[0]);
+            m_mapInfo = MapRowOf(args.m_Params[0]);
             LoadMapTexture();
         }
         break;

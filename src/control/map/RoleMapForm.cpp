@@ -15,6 +15,7 @@
 #include "data/rows/CreatureRows.h"
 #include "data/rows/MapRows.h"
 #include "data/rows/SpawnRows.h"
+#include "features/guild/Team.h"
 #include "net/GameSession.h"
 #include "platform/Colliders.h"
 #include "platform/GameObject.h"
@@ -22,6 +23,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/Widget.h"
@@ -30,7 +32,6 @@
 #include "ui/UIItemGrid.h"
 #include "ui/UIItemSlot.h"
 #include "ui/UIMainLayer.h"
-#include "features/guild/Team.h"
 #include "world/Hero.h"
 
 namespace {
@@ -39,15 +40,6 @@ constexpr uint32_t kTableMapType = 1;
 constexpr uint32_t kAnyLine = 0xFFFFFFFFu;
 constexpr const char* kWorldMapForm = "WorldMapForm";
 constexpr size_t kFlagChild = 3;  // a phantom-temple marker's flag comes after its three parts
-
-void RoleMapFormSetShown(const plaf::Ref<plaf::GameObject>& ref, bool shown) {
-    if (plaf::GameObject* go = ref.Get()) go->SetActive(shown);
-}
-
-const MapInfo* RoleMapFormMapRow(const std::any& id) {
-    const auto* mapId = std::any_cast<uint32_t>(&id);
-    return mapId ? DBMgr::Instance().tblMapInfo->GetEntry(*mapId) : nullptr;
-}
 
 bool IsPhantomTempleMap() {
     const MapInfo* current = GameState::Instance().MapInfo;
@@ -65,7 +57,7 @@ void SetSprite(plaf::Sprite* sprite, const char* name) {
 void RoleMapForm::SetupArg(const CodeShare::FormParamterPtr& p) {
     MapForm::SetupArg(p);
     if (!p || !p->mArg0.has_value()) return;  // keeps the map and chests it showed last
-    m_mapInfo = RoleMapFormMapRow(p->mArg0);
+    m_mapInfo = MapRowOf(p->mArg0);
     const auto* chests = std::any_cast<std::shared_ptr<BoxTable>>(&p->mArg1);
     boxPos = chests ? *chests : nullptr;
 }
@@ -98,22 +90,22 @@ void RoleMapForm::OnReset() {
 }
 
 void RoleMapForm::CheckMapSetting() {
-    RoleMapFormSetShown(npcObj, showNpc);
-    RoleMapFormSetShown(creatureObj, showMonster);
-    RoleMapFormSetShown(eliteMonsterObj, showEliteMonster);
+    plaf::SetActive(npcObj, showNpc);
+    plaf::SetActive(creatureObj, showMonster);
+    plaf::SetActive(eliteMonsterObj, showEliteMonster);
 }
 
 void RoleMapForm::LoadMapTexture() {
     MapForm::LoadMapTexture();
-    RoleMapFormSetShown(memberPos, false);
+    plaf::SetActive(memberPos, false);
 }
 
 void RoleMapForm::SetCurrMapInfo() {
     const bool temple = IsPhantomTempleMap();
-    RoleMapFormSetShown(phantomTemplePanel, temple);
+    plaf::SetActive(phantomTemplePanel, temple);
     if (plaf::GameObject* marker = playerPos.Get(); marker && marker->ChildCount() > 0)
         SetSprite(marker->Child(0)->GetComponent<plaf::Sprite>(), temple ? "my_hero_mark" : "icon_arrow");
-    RoleMapFormSetShown(specialObj, temple);
+    plaf::SetActive(specialObj, temple);
 }
 
 void RoleMapForm::OnMapTextureLoaded(plaf::UITextureData& tex) {
@@ -339,22 +331,22 @@ void RoleMapForm::OnClickAutoFindWay() {
 }
 
 void RoleMapForm::ShowFilterLook(size_t index, bool on) {
-    if (index < selectObjs.size()) RoleMapFormSetShown(selectObjs[index], on);
-    if (index < lables.size()) RoleMapFormSetShown(lables[index], !on);
+    if (index < selectObjs.size()) plaf::SetActive(selectObjs[index], on);
+    if (index < lables.size()) plaf::SetActive(lables[index], !on);
 }
 
 void RoleMapForm::ToggleFilter(size_t index, bool& flag, const plaf::Ref<plaf::GameObject>& container) {
     flag = !flag;
     ShowFilterLook(index, flag);
-    RoleMapFormSetShown(container, flag);
+    plaf::SetActive(container, flag);
 }
 
 void RoleMapForm::OnClickCheckNpc() { ToggleFilter(0, showNpc, npcObj); }
 void RoleMapForm::OnClickCheckMonster() { ToggleFilter(1, showMonster, creatureObj); }
 void RoleMapForm::OnClickCheckEliteMonster() { ToggleFilter(2, showEliteMonster, eliteMonsterObj); }
 
-void RoleMapForm::OnClickShowSetting() { RoleMapFormSetShown(btnsObj, true); }
-void RoleMapForm::OnClickCloseSetting() { RoleMapFormSetShown(btnsObj, false); }
+void RoleMapForm::OnClickShowSetting() { plaf::SetActive(btnsObj, true); }
+void RoleMapForm::OnClickCloseSetting() { plaf::SetActive(btnsObj, false); }
 
 void RoleMapForm::CleanMapPoint() {
     DestroyChildren(npcObj.Get());

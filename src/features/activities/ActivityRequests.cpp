@@ -37,32 +37,21 @@ void SendVipServiceGetAll(Reply cb) { Invoke(CMsgVipServiceGetAll{}, std::move(c
 void SendGetOneVipService(uint32_t type, Reply cb) { Invoke(WithId<CMsgVipServiceGetOne>(type), std::move(cb)); }
 
 void SendBuyVipService(uint32_t type, uint8_t costType, Reply cb) {
-    CMsgVipServiceBuy message;
-    message.id = type;
-    message.costType = costType;
-    Invoke(message, std::move(cb));
+    Invoke(netmsg::Make<CMsgVipServiceBuy>(type, costType), std::move(cb));
 }
 
 void SendReceiveLivenessPrize(uint32_t liveness, Reply cb) {
-    CMsgActivityReceiveLivenessPrize message;
-    message.liveness = liveness;
-    Invoke(message, std::move(cb));
+    Invoke(netmsg::Make<CMsgActivityReceiveLivenessPrize>(liveness), std::move(cb));
 }
 
 void SendWipeOut(uint32_t activityId, Reply cb) { Invoke(WithId<CMsgActivityWipeOut>(activityId), std::move(cb)); }
 
 void SendFindResource(uint32_t activityId, uint8_t type, Reply cb) {
-    CMsgActivityFindResource message;
-    message.activityId = activityId;
-    message.kind = type;
-    Invoke(message, std::move(cb));
+    Invoke(netmsg::Make<CMsgActivityFindResource>(activityId, type), std::move(cb));
 }
 
 void SendUnlockButler(uint32_t id, uint8_t type, Reply cb) {
-    CMsgActivityUnlockButler message;
-    message.id = id;
-    message.type = type;
-    Invoke(message, std::move(cb));
+    Invoke(netmsg::Make<CMsgActivityUnlockButler>(id, type), std::move(cb));
 }
 
 void SendGetOneActivity(uint32_t id, std::function<void(NetBuffer& reply, bool eof)> cb) {
@@ -84,18 +73,12 @@ void SendSoulSquareJoin(uint64_t npcGuid) { Join<CMsgSoulSquareJoin>(npcGuid); }
 void SendImperialFortressJoin(uint64_t npcGuid) { Join<CMsgImperialFortressJoin>(npcGuid); }
 void SendExitRedFortress() { Send(CMsgRedFortressLeave{}); }
 void SendFakeDemonSquareJoin(uint32_t questId) {
-    CMsgFakeDemonSquareJoin msg;
-    msg.questId = questId;
-    Send(msg);
+    Send(netmsg::Make<CMsgFakeDemonSquareJoin>(questId));
 }
 void SendFakeDemonSquareQuit() { Send(CMsgFakeDemonSquareQuit{}); }
 
 void SendRankingListData(uint8_t rank, int32_t index, int32_t count) {
-    CMsgRankGetPlayerList message;
-    message.subType = rank;
-    message.startIndex = index;
-    message.count = count;
-    Send(message);
+    Send(netmsg::Make<CMsgRankGetPlayerList>(rank, index, count));
 }
 
 void SendRankGetPlayerList(uint8_t subType, uint32_t startIndex, uint32_t getCountMax) {
@@ -103,33 +86,23 @@ void SendRankGetPlayerList(uint8_t subType, uint32_t startIndex, uint32_t getCou
 }
 
 void SendRankGetGuildList(uint8_t subType, uint32_t startIndex, uint32_t getCountMax) {
-    CMsgRankGetGuildList message;
-    message.ownGuildId = AskHook(GameSessionHooks::Get().OwnGuildId, uint32_t{0});
-    message.subType = subType;
-    message.startIndex = startIndex;
-    message.count = getCountMax;
-    Send(message);
+    Send(netmsg::Make<CMsgRankGetGuildList>(AskHook(GameSessionHooks::Get().OwnGuildId, uint32_t{0}), subType,
+                                            startIndex, getCountMax));
 }
 
 void SendRPCRankingListPlayerData(uint32_t playerId, Reply cb) {
-    CMsgGetOtherPlayerInfo message;
-    message.playerId = playerId;
-    Invoke(message, std::move(cb));
+    Invoke(netmsg::Make<CMsgGetOtherPlayerInfo>(playerId), std::move(cb));
 }
 
 void SendArenaRefreshOpponents() { Send(CMsgArenaRefreshOpponents{}); }
 void SendArenaQueryOpponents() { Send(CMsgArenaQueryOpponents{}); }
 
 void SendArenaRevengeOpponent(int64_t battleTime) {
-    CMsgArenaRevengeOpponent message;
-    message.battleTime = battleTime;
-    Send(message);
+    Send(netmsg::Make<CMsgArenaRevengeOpponent>(battleTime));
 }
 
 void SendArenaChallengeOpponent(uint32_t rankVal) {
-    CMsgArenaChallengeOpponent message;
-    message.rankVal = rankVal;
-    Send(message);
+    Send(netmsg::Make<CMsgArenaChallengeOpponent>(rankVal));
 }
 
 void SendArenaQueryBattleLogs() { Send(CMsgArenaQueryBattleLogs{}); }
@@ -139,15 +112,11 @@ void SendGetArenaDailyAwards(Reply cb) { Invoke(CMsgArenaDrawDayAwards{}, std::m
 void SendGetArenaWeekAwards(Reply cb) { Invoke(CMsgArenaDrawWeekAwards{}, std::move(cb)); }
 
 void SendGetAchievementAwards(uint32_t achievementId, Reply cb) {
-    CMsgGetAchievementAwards message;
-    message.achievementId = achievementId;
-    Invoke(message, std::move(cb));
+    Invoke(netmsg::Make<CMsgGetAchievementAwards>(achievementId), std::move(cb));
 }
 
 void SendMazeJoin(uint32_t layer) {
-    CMsgMazeJoin message;
-    message.layer = layer;
-    Send(message);
+    Send(netmsg::Make<CMsgMazeJoin>(layer));
 }
 
 void SendMazeGetPlayerCount(uint32_t layer, Body cb) {

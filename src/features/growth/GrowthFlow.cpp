@@ -16,6 +16,7 @@
 #include "platform/ui/ScrollView.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
+#include "ui/lists/ScrollViewLookup.h"
 
 namespace GrowthFlow {
 
@@ -56,6 +57,10 @@ void OnDragFinished(plaf::ScrollView* view, int32_t& currentPageIndex, int32_t m
     currentPageIndex = ItemPageGrid::PageAfterDrag(position.x, currentPageIndex, maxPage);
     position.x = -ItemPageGrid::kPageWidth * static_cast<float>(currentPageIndex);
     plaf::SpringPanel::Begin(view->GetGameObject(), position, kPageSpring);
+}
+
+void OnGridDragFinished(CodeShare::UIItemGrid* grid, int32_t& currentPageIndex, int32_t maxPage) {
+    OnDragFinished(grid ? CodeShare::FindParentScrollView(*grid->GetGameObject()) : nullptr, currentPageIndex, maxPage);
 }
 
 void PutInThroughTips(const std::shared_ptr<Item>& item, std::function<void()> action) {

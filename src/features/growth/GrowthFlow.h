@@ -52,6 +52,8 @@ uint32_t ScanCandidates(const ItemStorage& storage, std::span<const ItemSlotType
 // The end of a drag of the candidate list: the page by ItemPageGrid::PageAfterDrag, and the
 // list's panel springs to -720 x page. No view: nothing.
 void OnDragFinished(plaf::ScrollView* view, int32_t& currentPageIndex, int32_t maxPage);
+// The same on the scroll view that holds `grid` (none, or no grid: nothing).
+void OnGridDragFinished(CodeShare::UIItemGrid* grid, int32_t& currentPageIndex, int32_t maxPage);
 
 // Opens the item's tips with a put-in button running `action` (default label).
 void PutInThroughTips(const std::shared_ptr<Item>& item, std::function<void()> action);

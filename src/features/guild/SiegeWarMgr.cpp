@@ -111,9 +111,7 @@ void SiegeWarMgr::SendGetSiegeWarCurInfo() { Send(CMsgSiegeWarQuery{}); }
 
 void SiegeWarMgr::SendSubmitLogo(uint32_t num) {
     if (num == 0) return;
-    CMsgSiegeWarSubmitLogo message;
-    message.num = num;
-    Send(message);
+    Send(netmsg::Make<CMsgSiegeWarSubmitLogo>(num));
 }
 
 void SiegeWarMgr::SendSignUpSiegeWar() { Send(CMsgSiegeWarSignUp{}); }
@@ -126,10 +124,7 @@ void SiegeWarMgr::SendGetGuildName(uint32_t guildID) {
 void SiegeWarMgr::SendGetIntensifyInfo() { Send(CMsgSiegeWarGetIntensifyInfo{}); }
 
 void SiegeWarMgr::SendIntensifyArch(uint32_t index, uint32_t typeId) {
-    CMsgSiegeWarIntensify message;
-    message.index = index;
-    message.typeId = typeId;
-    Send(message);
+    Send(netmsg::Make<CMsgSiegeWarIntensify>(index, typeId));
 }
 
 void SiegeWarMgr::SendDevilLandInfo(DevilLandInfoCallback cb) {
@@ -148,16 +143,11 @@ void SiegeWarMgr::SendDevilLandInfo(DevilLandInfoCallback cb) {
 }
 
 void SiegeWarMgr::SendExpenseAndStatus() {
-    CMsgMagicTrialMosterSetCharge message;
-    message.status = m_DevilLandStatus;
-    message.expense = m_DevilLandExpense;
-    Send(message);
+    Send(netmsg::Make<CMsgMagicTrialMosterSetCharge>(m_DevilLandStatus, m_DevilLandExpense));
 }
 
 void SiegeWarMgr::SendOutIncome(uint64_t value) {
-    CMsgMagicTakeOutGold message;
-    message.value = value;
-    Send(message);
+    Send(netmsg::Make<CMsgMagicTakeOutGold>(value));
 }
 
 void SiegeWarMgr::SendJoinDevilLand() {

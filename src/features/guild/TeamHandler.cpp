@@ -140,10 +140,9 @@ void TeamHandler::SendDisbandTeam() {
 }
 
 void TeamHandler::SendTransferLeader(ObjGUID member, uint32_t mapId) {
-    CMsgTeamTeleportMemberAround request;
-    request.member = member;
-    request.mapId = mapId;
-    if (GameSession* session = GameSession::Instance()) session->SendAndDropNetPacket(GameSession::PackMessage(request));
+    if (GameSession* session = GameSession::Instance())
+        session->SendAndDropNetPacket(GameSession::PackMessage(
+            netmsg::Make<CMsgTeamTeleportMemberAround>(member, mapId)));
 }
 
 void TeamHandler::HandleGetTeamList(uint32_t goalId, std::function<void()> done) {

@@ -7,14 +7,11 @@
 #include "features/items/records/inst_item_prop.h"
 #include "features/items/windows/HMPItemData.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 
 namespace {
 constexpr uint32_t kSoulSubClass = 2;
-
-void ShowCellText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
-    if (plaf::Label* l = label.Get()) l->SetText(text);
-}
 } // namespace
 
 void itemSlot::OnReset() {
@@ -28,13 +25,13 @@ void itemSlot::OnReset() {
     DataManager::GetItemIconPath(items->itemId, icon.Get(), true);
     const std::shared_ptr<Item>& item = items->_item;
     if (!item) {
-        ShowCellText(num, "0");
+        plaf::SetText(num, "0");
         return;
     }
     const std::shared_ptr<inst_item_prop>& prop = item->GetItemProp();
     const size_t stages = prop && prop->itemErtl ? prop->itemErtl->size() : 0;
-    ShowCellText(num, DataManager::GetLevelString(static_cast<uint32_t>(stages)));
-    ShowCellText(level, stages == 0 ? std::string() : StringBuilderManager::Format("{0}{1}", "+", uint32_t{prop->itemErtl->back().lv}));
+    plaf::SetText(num, DataManager::GetLevelString(static_cast<uint32_t>(stages)));
+    plaf::SetText(level, stages == 0 ? std::string() : StringBuilderManager::Format("{0}{1}", "+", uint32_t{prop->itemErtl->back().lv}));
     if (item->GetSubClass() == kSoulSubClass)
         if (plaf::Sprite* frame = quality.Get())
             if (const ItemPrototype* proto = item->GetItemProto()) frame->spriteName = DataManager::GetQualitySpriteName(proto->itemElemType);

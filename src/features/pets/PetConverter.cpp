@@ -19,6 +19,7 @@
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/RefSetters.h"
 #include "ui/FormParamter.h"
 #include "ui/UIItemGrid.h"
 #include "world/Hero.h"
@@ -146,7 +147,7 @@ void PetConverter::ResetEXPInfo() {
     if (plaf::ProgressBar* bar = m_expProgress.Get()) bar->SetValue(fraction(current));
     if (plaf::ProgressBar* bar = m_nextProgress.Get()) bar->SetValue(fraction(uint64_t{current} + m_selectExp));
     const std::string added = m_selectExp ? "+" + std::to_string(m_selectExp) : std::string();
-    PetWindowTools::SetText(m_expInfo, StringBuilderManager::Format("{0}{1}/{2}", current, added, m_maxExp));
+    plaf::SetText(m_expInfo, StringBuilderManager::Format("{0}{1}/{2}", current, added, m_maxExp));
 }
 
 void PetConverter::OnValueChanged(PetConverterSlot* cell, plaf::Toggle* toggle) {

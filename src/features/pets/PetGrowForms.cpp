@@ -16,6 +16,7 @@
 #include "features/pets/PetTables.h"
 #include "features/pets/PetWindowTools.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "ui/FormParamter.h"
 #include "ui/UIGameItemData.h"
 #include "ui/UIItemGrid.h"
@@ -53,8 +54,8 @@ void PetGrowForm::SetupArg(const CodeShare::FormParamterPtr& p) {
 void PetGrowForm::OnOpen() {
     RequestPets();
     TableForm::OnOpen();
-    PetWindowTools::Show(m_HelpText, false);
-    PetWindowTools::Show(m_NeedView, true);
+    plaf::SetActive(m_HelpText, false);
+    plaf::SetActive(m_NeedView, true);
 }
 
 void PetGrowForm::OnReset() {
@@ -77,8 +78,8 @@ void PetGrowForm::GetItemData() {
     BuildList();
     BindList();
     const Hero& hero = Hero::Instance();
-    PetWindowTools::SetText(m_Gold, hero.GetHaveChequeString(ChequeType::Gold));
-    PetWindowTools::SetText(m_BindGold, hero.GetHaveChequeString(ChequeType::BindGold));
+    plaf::SetText(m_Gold, hero.GetHaveChequeString(ChequeType::Gold));
+    plaf::SetText(m_BindGold, hero.GetHaveChequeString(ChequeType::BindGold));
     GetCostItemData();
 }
 
@@ -172,23 +173,23 @@ bool PetGrowForm::ReceiveUiMessage(std::string_view message, plaf::GameObject*) 
 // --- level-up ---
 
 void PetUpGradeForm::ShowDetail(bool detail) {
-    PetWindowTools::Show(show, detail);
-    PetWindowTools::Show(des, !detail);
+    plaf::SetActive(show, detail);
+    plaf::SetActive(des, !detail);
 }
 
 void PetUpGradeForm::AfterReset() {
-    PetWindowTools::SetText(des, DataManager::GetText4UI(kTextNeed));
+    plaf::SetText(des, DataManager::GetText4UI(kTextNeed));
     ShowDetail(true);
 }
 
 void PetUpGradeForm::AfterRemoved() {
-    PetWindowTools::SetText(des, DataManager::GetText4UI(kTextNeed));
+    plaf::SetText(des, DataManager::GetText4UI(kTextNeed));
     ShowDetail(false);
 }
 
 void PetUpGradeForm::AfterPicked() {
     ShowDetail(true);
-    PetWindowTools::SetText(des, DataManager::GetText4UI(kTextNeed));
+    plaf::SetText(des, DataManager::GetText4UI(kTextNeed));
 }
 
 void PetUpGradeForm::OnClickHelpBtn() {
@@ -255,7 +256,7 @@ void PetUpGradeForm::OnClickUpGrade() {
     const PetUpgrade* row = PetTables::Upgrade(*m_CurSelectPet);
     if (!row || row->upgradeNum == 0) {
         PetWindowTools::Prompt(kTextMaxLevel);
-        PetWindowTools::SetText(des, DataManager::GetText4UI(kTextEvolutionMax));
+        plaf::SetText(des, DataManager::GetText4UI(kTextEvolutionMax));
         return;
     }
     m_SendCostPetGuid.clear();
@@ -289,7 +290,7 @@ void PetEvolutionForm::GetCostItemData() {
             }
     }
     BindCost();
-    PetWindowTools::Show(m_Detail, m_CostItemDataList.empty());
+    plaf::SetActive(m_Detail, m_CostItemDataList.empty());
 }
 
 void PetEvolutionForm::OnClickEvolution() {

@@ -9,17 +9,10 @@
 #include "features/pets/PetStorage.h"
 #include "features/pets/PetTables.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormParamter.h"
 #include "ui/UIMainLayer.h"
-
-namespace {
-
-void ShowPetWidget(const plaf::Ref<plaf::Sprite>& sprite, bool show) {
-    if (plaf::Sprite* s = sprite.Get()) s->GetGameObject()->SetActive(show);
-}
-
-} // namespace
 
 std::string PetItemDataSlot::LevelText(const PetProp& pet) {
     if (!CanLevelUp(pet) && pet.isEvolved) return "Max";
@@ -44,9 +37,9 @@ bool PetItemDataSlot::SetPetData() {
 }
 
 void PetItemDataSlot::ShowParts(bool show) {
-    ShowPetWidget(mIcon, show);
-    ShowPetWidget(mQuality, show);
-    ShowPetWidget(mDeleteItem, show);
+    plaf::SetActive(mIcon, show);
+    plaf::SetActive(mQuality, show);
+    plaf::SetActive(mDeleteItem, show);
     if (plaf::Label* label = petLv.Get()) label->GetGameObject()->SetActive(show);
 }
 
@@ -54,13 +47,13 @@ void PetItemDataSlot::OnReset() {
     UIItemSlot::OnReset();
     if (!SetPetData()) {
         ShowParts(false);
-        ShowPetWidget(mIsEquip, false);
+        plaf::SetActive(mIsEquip, false);
         return;
     }
     ShowParts(true);
     if (plaf::Sprite* icon = mIcon.Get(); icon && m_Item) DataManager::GetIconPath(m_Item->GetIconId(), icon, true);
     PetStorage* storage = PetStorage::OfHero();
-    ShowPetWidget(mIsEquip, m_Pet && storage && storage->IsInSlot(m_Pet->guid));
+    plaf::SetActive(mIsEquip, m_Pet && storage && storage->IsInSlot(m_Pet->guid));
     if (plaf::Label* label = petLv.Get()) label->SetText(m_Pet ? LevelText(*m_Pet) : std::string());
 }
 

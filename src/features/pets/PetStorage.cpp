@@ -62,16 +62,11 @@ bool PetStorage::IsInSlot(uint32_t guid) const {
 void PetStorage::SendGetAllPetsData(Callback callback) { Send(CMsgPetGetData{}, std::move(callback)); }
 
 void PetStorage::SendEquip(uint32_t guid, PetEquipSlotType slot, Callback callback) {
-    CMsgPetEquip request;
-    request.guid = guid;
-    request.slot = static_cast<uint32_t>(slot);
-    Send(request, std::move(callback));
+    Send(netmsg::Make<CMsgPetEquip>(guid, static_cast<uint32_t>(slot)), std::move(callback));
 }
 
 void PetStorage::SendUnequip(PetEquipSlotType slot, Callback callback) {
-    CMsgPetUnequip request;
-    request.slot = static_cast<uint32_t>(slot);
-    Send(request, std::move(callback));
+    Send(netmsg::Make<CMsgPetUnequip>(static_cast<uint32_t>(slot)), std::move(callback));
 }
 
 void PetStorage::SendUpLevel(uint32_t target, const std::vector<uint32_t>& materials, Callback callback) {
@@ -85,15 +80,11 @@ void PetStorage::SendUpLevel(uint32_t target, const std::vector<uint32_t>& mater
 }
 
 void PetStorage::SendEvolution(uint32_t guid, Callback callback) {
-    CMsgPetEvolution request;
-    request.guid = guid;
-    Send(request, std::move(callback));
+    Send(netmsg::Make<CMsgPetEvolution>(guid), std::move(callback));
 }
 
 void PetStorage::SendGetPetDurable(uint32_t guid, Callback callback) {
-    CMsgPetDurable request;
-    request.guid = guid;
-    Send(request, std::move(callback));
+    Send(netmsg::Make<CMsgPetDurable>(guid), std::move(callback));
 }
 
 std::optional<int32_t> PetStorage::ResultOf(NetBuffer& reply, int32_t err) {

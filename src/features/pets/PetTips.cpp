@@ -24,6 +24,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/Widget.h"
@@ -90,14 +91,13 @@ plaf::Task PetTips::ResetPosition() {
 }
 
 void PetTips::SetBtnState() {
-    using PetWindowTools::Show;
     const bool buttons = openType != PET_TIPS_TYPE::NOBTN && m_Pet;
     const PetPrototype* proto = m_Pet ? PetTables::Prototype(*m_Pet) : nullptr;
-    Show(equipBtn, openType == PET_TIPS_TYPE::NONE);
-    Show(helpBtn, openType == PET_TIPS_TYPE::NONE);
-    Show(unloadBtn, openType == PET_TIPS_TYPE::EQUIP || openType == PET_TIPS_TYPE::HLEP);
-    Show(evoBtn, buttons && proto && !m_Pet->isEvolved && m_Pet->level == proto->petUpgradeMaxLevel);
-    Show(upBtn, buttons && PetItemDataSlot::CanLevelUp(*m_Pet));
+    plaf::SetActive(equipBtn, openType == PET_TIPS_TYPE::NONE);
+    plaf::SetActive(helpBtn, openType == PET_TIPS_TYPE::NONE);
+    plaf::SetActive(unloadBtn, openType == PET_TIPS_TYPE::EQUIP || openType == PET_TIPS_TYPE::HLEP);
+    plaf::SetActive(evoBtn, buttons && proto && !m_Pet->isEvolved && m_Pet->level == proto->petUpgradeMaxLevel);
+    plaf::SetActive(upBtn, buttons && PetItemDataSlot::CanLevelUp(*m_Pet));
     unloadCallback = nullptr;
     if (openType == PET_TIPS_TYPE::EQUIP || openType == PET_TIPS_TYPE::HLEP) {
         const PetEquipSlotType slot = openType == PET_TIPS_TYPE::EQUIP ? PetEquipSlotType::Equip : PetEquipSlotType::Help;
@@ -113,27 +113,26 @@ void PetTips::SetBtnState() {
 }
 
 void PetTips::GetItemData() {
-    using PetWindowTools::SetText;
     const PetPrototype* proto = m_Pet ? PetTables::Prototype(*m_Pet) : nullptr;
     if (!proto) {
-        for (const auto* label : {&itemNameLbl, &itemLevelLbl, &itemTypeLbl, &itemBaseLbl, &itemTimeLbl}) SetText(*label, "");
+        for (const auto* label : {&itemNameLbl, &itemLevelLbl, &itemTypeLbl, &itemBaseLbl, &itemTimeLbl}) plaf::SetText(*label, "");
         return;
     }
     std::shared_ptr<Item> item = Item::FakeFromItemTypeID(proto->ItemID, 0, 0);
     std::string name = item ? item->GetName() : std::string();
     if (m_Pet->isEvolved) name = StringBuilderManager::Format("{0}{1}", name, DataManager::GetText4UI(kTextEvolvedName));
-    SetText(itemNameLbl, name);
+    plaf::SetText(itemNameLbl, name);
     if (plaf::Label* label = itemNameLbl.Get())
         if (const ItemPrototype* itemProto = DataManager::GetItemPrototype(proto->ItemID))
             label->color = DataManager::GetItemQualityTextColor(itemProto->itemQuality);
-    SetText(itemLevelLbl, m_Pet->isEvolved ? std::string("LevelMax")
+    plaf::SetText(itemLevelLbl, m_Pet->isEvolved ? std::string("LevelMax")
                                            : "Level" + std::to_string(m_Pet->level) + "/Leve" + std::to_string(proto->petUpgradeMaxLevel));
     if (plaf::Label* label = itemLevelLbl.Get()) label->color = kLevelColor;
-    SetText(itemTypeLbl, DataManager::GetText4UI(kTextTypeBase + proto->petType));
-    SetText(itemBaseLbl, "");
+    plaf::SetText(itemTypeLbl, DataManager::GetText4UI(kTextTypeBase + proto->petType));
+    plaf::SetText(itemBaseLbl, "");
     const DateTime until = CTimeZoneMgr::GetDateTimeByStamp(static_cast<uint64_t>(m_Pet->getTime)) +
                            std::chrono::duration_cast<TimeSpan>(std::chrono::hours(24) * proto->multiAttrDuration);
-    SetText(itemTimeLbl, DataManager::GetText4UI(kTextBonusPeriod, {DataManager::DateTimeToStringYMDChinese(until, " "), proto->multiAttr}));
+    plaf::SetText(itemTimeLbl, DataManager::GetText4UI(kTextBonusPeriod, {DataManager::DateTimeToStringYMDChinese(until, " "), proto->multiAttr}));
     uint32_t charKey = proto->modelId;
     if (m_Pet->isEvolved) {
         const PetEvolution* evolution = PetTables::Evolution(m_Pet->Id);
@@ -159,7 +158,7 @@ std::string PetTips::LimitText() const {
 }
 
 void PetTips::GetMainAttData() {
-    PetWindowTools::Show(tisi, m_Pet && m_Pet->level < 2);
+    plaf::SetActive(tisi, m_Pet && m_Pet->level < 2);
     upValue = jieValue = 0;
     bfh.clear();
     StringBuilderManager& builders = StringBuilderManager::Instance();
@@ -192,7 +191,7 @@ void PetTips::GetMainAttData() {
             *text += StringBuilderManager::Format("{3}+{0}{1}{2}", upValue + jieValue, bfh, suffix, DataManager::GetText4UI(kTextAdd));
         }
     }
-    PetWindowTools::SetText(mainAttLbl, builders.FreeBuilder(text));
+    plaf::SetText(mainAttLbl, builders.FreeBuilder(text));
     ColorTools::SetLabelColorByColorType(mainAttLbl.Get(), CommonColorType::Quality_Blue);
 }
 
@@ -212,13 +211,13 @@ void PetTips::OnDurability(NetBuffer& reply, int32_t err, uint32_t petId) {
     const PetPrototype* proto = PetTables::Prototype(petId);
     const uint32_t full = proto ? proto->Durability : 0;
     if (!read || full == 0) {
-        PetWindowTools::Show(itemDurailityLbl, false);
+        plaf::SetActive(itemDurailityLbl, false);
         return;
     }
     const uint32_t divisor = DataManager::GetGlobalValueValue(global_value_Id::EquipDurableReduceNum);
     const uint32_t left = durable.used > full ? 0 : full - durable.used;
-    PetWindowTools::Show(itemDurailityLbl, true);
-    PetWindowTools::SetText(itemDurailityLbl, DataManager::GetText4UI(kTextDurability, {divisor ? left / divisor : 0u, divisor ? full / divisor : 0u}));
+    plaf::SetActive(itemDurailityLbl, true);
+    plaf::SetText(itemDurailityLbl, DataManager::GetText4UI(kTextDurability, {divisor ? left / divisor : 0u, divisor ? full / divisor : 0u}));
 }
 
 void PetTips::SendToSlot(PetEquipSlotType slot) {

@@ -21,18 +21,6 @@ void CloseSelf(CodeShare::Form& form) {
 
 void Prompt(uint32_t textId) { PromptBoxMgr::PopPromtpBubblingBox(DataManager::GetText4UI(textId), true); }
 
-void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
-    if (plaf::Label* l = label.Get()) l->SetText(text);
-}
-
-void Show(const plaf::Ref<plaf::GameObject>& object, bool show) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(show);
-}
-
-void Show(const plaf::Ref<plaf::Label>& label, bool show) {
-    if (plaf::Label* l = label.Get()) l->GetGameObject()->SetActive(show);
-}
-
 void Toggle(const plaf::Ref<plaf::GameObject>& object) {
     if (plaf::GameObject* o = object.Get()) o->SetActive(!o->ActiveSelf());
 }

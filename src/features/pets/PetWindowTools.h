@@ -1,9 +1,8 @@
 // Small steps the pet windows share: closing a window only when it is the top of its stack,
-// the floating prompt of a client text, and the widget helpers that skip a missing widget.
+// the floating prompt of a client text, and flipping a widget's active flag.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ObjectRef.h"
 
@@ -22,9 +21,6 @@ namespace PetWindowTools {
 void CloseSelf(CodeShare::Form& form);
 // The floating prompt of client text `textId`; an equal one already queued is not repeated.
 void Prompt(uint32_t textId);
-void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text);
-void Show(const plaf::Ref<plaf::GameObject>& object, bool show);
-void Show(const plaf::Ref<plaf::Label>& label, bool show);
 // Flips the object's active flag.
 void Toggle(const plaf::Ref<plaf::GameObject>& object);
 void Toggle(const plaf::Ref<plaf::Label>& label);

@@ -39,10 +39,6 @@ std::shared_ptr<QuestLog> PrototypeOnly(uint32_t questTypeID) {
 
 void Colour(const plaf::Ref<plaf::Label>& label, CommonColorType type) { ColorTools::SetLabelColorByColorType(label.Get(), type); }
 
-void ShowLabel(const plaf::Ref<plaf::Label>& label, bool show) {
-    if (plaf::Label* l = label.Get()) l->GetGameObject()->SetActive(show);
-}
-
 std::string Progress(int64_t done, uint64_t needed) {
     return StringBuilderManager::Format("{0}/{1}", done, needed);
 }
@@ -135,7 +131,7 @@ void ActiveTaskItemSlot::OnReset() {
     if (!data || !m_pQuestProto) return;
     m_questProp = data->IsFake() ? nullptr : &data->GetQuestProp();
     const QuestPrototype& proto = *m_pQuestProto;
-    ShowLabel(state, true);
+    plaf::SetActive(state, true);
     plaf::SetActive(goBtn, false);
     plaf::SetText(taskTarget, DataManager::GetQuestName(proto.questTypeID));
     for (const QuestChequeReward& cheque : proto.questRewardCheques)
@@ -152,7 +148,7 @@ void ActiveTaskItemSlot::OnReset() {
         Colour(state, CommonColorType::Text_Red);
         plaf::SetText(progressRate, Progress(0, needed));
     } else if (m_questProp) {
-        ShowLabel(state, false);
+        plaf::SetActive(state, false);
         plaf::SetActive(goBtn, true);
         if (background) background->spriteName = "txtSelectBg";
         for (const auto* label : {&taskTarget, &activeValue, &progressRate}) Colour(*label, CommonColorType::Text_Blue);

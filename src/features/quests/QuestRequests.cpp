@@ -20,30 +20,19 @@ template <class Message> void Invoke(const Message& message, Reply cb) {
 } // namespace
 
 void SendAcceptQuest(ObjGUID npcGuid, uint32_t questTypeID) {
-    CMsgAcceptQuest request;
-    request.npcGuid = npcGuid;
-    request.questTypeID = questTypeID;
-    Send(request);
+    Send(netmsg::Make<CMsgAcceptQuest>(npcGuid, questTypeID));
 }
 
 void SendSubmitQuest(ObjGUID npcGuid, uint32_t questUniqueKey) {
-    CMsgSubmitQuest request;
-    request.npcGuid = npcGuid;
-    request.questUniqueKey = questUniqueKey;
-    Send(request);
+    Send(netmsg::Make<CMsgSubmitQuest>(npcGuid, questUniqueKey));
 }
 
 void SendPlayExplorer(ObjGUID targetGuid) {
-    CMsgPlayExplorer request;
-    request.targetGuid = targetGuid;
-    Send(request);
+    Send(netmsg::Make<CMsgPlayExplorer>(targetGuid));
 }
 
 void SendCancelQuest(ObjGUID npcGuid, uint32_t questGuid) {
-    CMsgCancelQuest request;
-    request.npcGuid = npcGuid;
-    request.questGuid = questGuid;
-    Send(request);
+    Send(netmsg::Make<CMsgCancelQuest>(npcGuid, questGuid));
 }
 
 void SendCostFinishDailyQuest(Reply cb) { Invoke(CMsgCostFinishDailyQuest{}, std::move(cb)); }

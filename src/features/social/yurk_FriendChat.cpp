@@ -16,6 +16,7 @@
 #include "net/GameSession.h"
 #include "platform/Clock.h"
 #include "platform/GameObject.h"
+#include "platform/Utf8Encode.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/RefSetters.h"
 #include "ui/UIItemGrid.h"
@@ -28,13 +29,6 @@ constexpr uint32_t kAlreadyPressedText = 400004485;
 constexpr uint32_t kNoConversationText = 400100070;
 constexpr uint32_t kSpeakText = 400004401;
 constexpr uint32_t kEquipmentSlots = 31;
-
-size_t CharacterCount(const std::string& text) {
-    size_t count = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++count;
-    return count;
-}
 
 bool EndsWithLink(const std::string& segment) { return !segment.empty() && segment.back() == ']'; }
 
@@ -60,7 +54,7 @@ void yurk_Friend::OnClickSend() {
     plaf::InputField* input = m_input.Get();
     if (!input || input->Value().empty()) return;
     std::string text = input->Value();
-    if (CharacterCount(text) > kLongestMessage && text.back() != ']')
+    if (plaf::Utf8Length(text) > kLongestMessage && text.back() != ']')
         if (const size_t close = text.rfind(']'); close != std::string::npos) text.resize(close + 1);
     const std::unique_ptr<NetBuffer> links = ChatMessageThings::ArrangeChatMessage4S(text, m_chatArgList);
     if (GameSession* session = GameSession::Instance())
@@ -111,8 +105,8 @@ void yurk_Friend::OnSelectItem(CodeShare::UIItemSlot* cell, CodeShare::UIItemSlo
     if (item) {
         const std::string link = DataManager::GetItemString(item.get(), m_chatArgList, m_chatArgSN) + "|";
         plaf::InputField* input = m_input.Get();
-        const size_t current = input ? CharacterCount(input->Value()) : 0;
-        textLength = static_cast<int32_t>(current + CharacterCount(link));
+        const size_t current = input ? plaf::Utf8Length(input->Value()) : 0;
+        textLength = static_cast<int32_t>(current + plaf::Utf8Length(link));
         if (input && (input->characterLimit <= 0 || input->characterLimit >= textLength)) AppendToInput(link);
     }
     plaf::SetActive(m_facialPanel, false);
@@ -148,7 +142,7 @@ void yurk_Friend::OnChangeInputField() {
         return;
     }
     if (tempText.empty()) tempText = typed;
-    if (CharacterCount(tempText) == CharacterCount(typed)) return;
+    if (plaf::Utf8Length(tempText) == plaf::Utf8Length(typed)) return;
     if (tempText.find('|') == std::string::npos) {
         tempText = typed;
         return;

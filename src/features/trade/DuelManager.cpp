@@ -49,18 +49,12 @@ void DuelManager::ApplyDuel(ObjGUID target, std::function<void(bool)> onOutcome)
 }
 
 void DuelManager::RefreshDuelItem(ObjGUID targetid, uint64_t moneyCount, const std::vector<std::shared_ptr<ItemDataInfo>>& itemDataInfos) {
-    CMsgDuelItemRefresh request;
-    request.opponent = targetid;
-    request.gold = moneyCount;
-    request.entries = StakeEntries<TradeOfferEntry>(itemDataInfos);
-    SendDuelMessage(request);
+    SendDuelMessage(netmsg::Make<CMsgDuelItemRefresh>(targetid, moneyCount,
+                                                      StakeEntries<TradeOfferEntry>(itemDataInfos)));
 }
 
 void DuelManager::LockingDuelItem(const std::vector<std::shared_ptr<ItemDataInfo>>& itemList, uint64_t moneyCount) {
-    CMsgLockingDuel request;
-    request.gold = moneyCount;
-    request.entries = StakeEntries<TradeLockEntry>(itemList);
-    SendDuelMessage(request);
+    SendDuelMessage(netmsg::Make<CMsgLockingDuel>(moneyCount, StakeEntries<TradeLockEntry>(itemList)));
 }
 
 void DuelManager::CancelLokingDuelItem() { SendDuelMessage(CMsgCancelLockingDuel{}); }

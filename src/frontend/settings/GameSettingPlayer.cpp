@@ -5,7 +5,7 @@
 #include "frontend/settings/GameSetting.h"
 #include "frontend/settings/GameSettingHooks.h"
 
-ObjGUID GameSetting::LocalPlayerGuid() { return AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL); }
+ObjGUID GameSetting::LocalPlayerGuid() { return AppWorldHooks::LocalPlayer(); }
 
 std::shared_ptr<PlayerSetting> GameSetting::m_PlayerSetting() {
     const ObjGUID hero = LocalPlayerGuid();

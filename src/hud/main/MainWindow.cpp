@@ -31,6 +31,7 @@
 #include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/UiTools.h"
 #include "ui/text/MarkupEscape.h"
 #include "combat/records/BuffDataInfo.h"
@@ -66,10 +67,6 @@ enum class MapType : uint32_t {
     Maze = 10, ImperialFortress = 11, RefineTower = 12, DuelField = 13,
 };
 
-void Show(const plaf::Ref<plaf::GameObject>& object, bool show) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(show);
-}
-
 uint32_t CurrentMapType() {
     const MapInfo* info = GameState::Instance().MapInfo;
     return info ? info->type : 0;
@@ -86,7 +83,7 @@ void MainWindow::Awake() {
     mInstance = this;
     m_bReceiveHeroAttrChange = true;
     ResetChildPosition();
-    Show(m_chatNpcObj, false);
+    plaf::SetActive(m_chatNpcObj, false);
     if (CodeShare::UIItemGrid* grid = m_MyTeamMenberGrid.Get())
         grid->_OnSelect = [this](CodeShare::UIItemSlot* cell) { OnClickTeamMember(cell); };
 }
@@ -110,7 +107,7 @@ void MainWindow::ResetChildPosition() {
 
 void MainWindow::OnOpen() {
     TableForm::OnOpen();
-    Show(taskFinishPanel, false);
+    plaf::SetActive(taskFinishPanel, false);
     InitChatData();
     RefreshPKMode();
     LoadMyTeamGridData();
@@ -118,11 +115,11 @@ void MainWindow::OnOpen() {
     if (TeamWindow* team = TeamWindow::Instance()) team->InitRedDot();
     ResetCurrMapTaskBar(0);
     RefreshAutoCombatSprite();
-    Show(npcDisable, false);
+    plaf::SetActive(npcDisable, false);
     ChangeBtnMenuActive(false);
-    Show(m_MapBottomBtns, true);
+    plaf::SetActive(m_MapBottomBtns, true);
     IsHideOtherPlayer = true;
-    Show(heroBuffTips, false);
+    plaf::SetActive(heroBuffTips, false);
     ResetActivityTips();
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::SWITCHSCENE);
     if (MainView* view = m_mainView.Get()) view->OpenCarried();
@@ -197,7 +194,7 @@ void MainWindow::ShowMountHP() {
     const Hero& hero = Hero::Instance();
     bool visible = item && (item->isMount ? hero.IsRidingMount() : !isSafeArea);
     visible = visible && !isSafeArea && GameState::Instance().InstanceGuid.TID() != static_cast<uint32_t>(MapType::RedFortress);
-    Show(mount_Root, visible);
+    plaf::SetActive(mount_Root, visible);
     if (!visible) return;
     if (plaf::Label* name = mountName.Get()) name->SetText(item->name);
     mountHpMax = item->durabilityMax;
@@ -208,13 +205,13 @@ void MainWindow::ShowMountHP() {
 void MainWindow::SetMountHp() {
     const std::shared_ptr<const MainWindowGuardItem> item = AskHook(MainWindowNeighbours::Get().GuardItem, std::shared_ptr<const MainWindowGuardItem>());
     if (!item) {
-        Show(mount_Root, false);
+        plaf::SetActive(mount_Root, false);
         return;
     }
     float fill = mountHpMax > 0 ? static_cast<float>(item->life) / static_cast<float>(mountHpMax) : 0.0f;
     fill = std::max(fill, 0.0f);
     if (plaf::Sprite* bar = mountHpSlider.Get()) bar->SetFillAmount(fill);
-    Show(mount_Root, fill != 0 && !isSafeArea);
+    plaf::SetActive(mount_Root, fill != 0 && !isSafeArea);
 }
 
 // --- buffs ---
@@ -237,7 +234,7 @@ void MainWindow::GetHeroBuffTips() {
     if (grid) grid->DataProvider(&BuffTipsList);
     if (plaf::Sprite* bg = buffTipsBg.Get(); bg && grid)
         bg->height = static_cast<int>(std::min(static_cast<float>(BuffTipsList.size()) * std::trunc(grid->cellHeight), kBuffTipsMaxHeight));
-    if (BuffTipsList.empty()) Show(heroBuffTips, false);
+    if (BuffTipsList.empty()) plaf::SetActive(heroBuffTips, false);
     if (grid) grid->Reposition();
 }
 
@@ -354,20 +351,20 @@ void MainWindow::ResetCurrMapTaskBar(uint32_t extrValue) {
     for (auto* panel : {&taskWindow, &gameCopyInfoView, &phantomTempleView, &soulSquareView, &m_wolfSoulBattleView,
                         &demonSquareMainView, &fakeDemonSquareView, &imperialFortressView, &mazeTaskWindow,
                         &refineTowerTaskWindow, &siegeWarTaskWindow, &duleViewTaskWindow, &m_ancientBattleFieldView})
-        Show(*panel, false);
+        plaf::SetActive(*panel, false);
     for (auto* button : {&RoleTaskBtn, &GameCopyInfoBtn, &SoulSquareBtn, &PhantomTempMainBtn, &WolfSoulBattleBtn, &DemonSquareBtn,
                          &FakeDemonSquareBtn, &ImperialFortressBtn, &MazeTaskBtn, &RefineTowerTaskBtn, &SiegeWarTaskBtn,
                          &DuelBtn, &m_ancientBattleFieldBtn})
-        Show(*button, false);
-    Show(m_spiderHatachView, spider);
-    Show(m_spiderHatachBtn, spider);
-    Show(m_ExitDuelBtn, false);
-    Show(taskBtn, true);
+        plaf::SetActive(*button, false);
+    plaf::SetActive(m_spiderHatachView, spider);
+    plaf::SetActive(m_spiderHatachBtn, spider);
+    plaf::SetActive(m_ExitDuelBtn, false);
+    plaf::SetActive(taskBtn, true);
 
     plaf::GameObject* panel = taskWindow.Get();
     plaf::GameObject* button = RoleTaskBtn.Get();
     if (extrValue == 1) {
-        Show(m_wolfSoulBattleView, true);
+        plaf::SetActive(m_wolfSoulBattleView, true);
         panel = m_wolfSoulBattleView.Get();
         button = WolfSoulBattleBtn.Get();
     } else if (spider) {
@@ -378,7 +375,7 @@ void MainWindow::ResetCurrMapTaskBar(uint32_t extrValue) {
         case MapType::WorldMap:
             if (state.MAPID() == kAncientBattlefieldMap) {
                 ShowTaskPair(m_ancientBattleFieldView.Get(), m_ancientBattleFieldBtn.Get());
-                Show(TeamObj, false);
+                plaf::SetActive(TeamObj, false);
                 return;
             }
             break;
@@ -387,7 +384,7 @@ void MainWindow::ResetCurrMapTaskBar(uint32_t extrValue) {
             const bool isFake = !fake.empty() && AskHook(MainWindowNeighbours::Get().HasQuestOfType, false, fake.front());
             if (isFake) ShowTaskPair(fakeDemonSquareView.Get(), FakeDemonSquareBtn.Get());
             else ShowTaskPair(demonSquareMainView.Get(), DemonSquareBtn.Get());
-            Show(TeamObj, false);
+            plaf::SetActive(TeamObj, false);
             return;
         }
         case MapType::BloodyCastle: case MapType::RedFortress:
@@ -400,16 +397,16 @@ void MainWindow::ResetCurrMapTaskBar(uint32_t extrValue) {
             break;
         case MapType::SoulSquare:
             ShowTaskPair(soulSquareView.Get(), SoulSquareBtn.Get());
-            Show(TeamObj, false);
+            plaf::SetActive(TeamObj, false);
             return;
         case MapType::Maze:
-            Show(taskWindow, false);
+            plaf::SetActive(taskWindow, false);
             panel = mazeTaskWindow.Get();
             button = MazeTaskBtn.Get();
             break;
         case MapType::ImperialFortress:
             ShowTaskPair(imperialFortressView.Get(), ImperialFortressBtn.Get());
-            Show(TeamObj, false);
+            plaf::SetActive(TeamObj, false);
             return;
         case MapType::RefineTower:
             if (AskHook(MainWindowNeighbours::Get().RefineTowerStage, 0) != 5) {
@@ -418,8 +415,8 @@ void MainWindow::ResetCurrMapTaskBar(uint32_t extrValue) {
             }
             break;
         case MapType::DuelField:
-            Show(DuelBtn, true);
-            Show(TeamObj, false);
+            plaf::SetActive(DuelBtn, true);
+            plaf::SetActive(TeamObj, false);
             panel = duleViewTaskWindow.Get();
             button = m_ExitDuelBtn.Get();
             break;
@@ -442,12 +439,12 @@ void MainWindow::ResetActivityTips() {
 
 // --- interaction ---
 
-void MainWindow::RefreshLocatableInteractiveBtn() { Show(m_chatNpcObj, false); }
+void MainWindow::RefreshLocatableInteractiveBtn() { plaf::SetActive(m_chatNpcObj, false); }
 
 void MainWindow::RefreshLocatableInteractiveBtn(LocatableController* target) {
     const Locatable* data = target ? target->locatable() : nullptr;
     const bool creature = data && static_cast<uint32_t>(data->GetObjectType()) == kCreatureObjectType;
-    Show(m_chatNpcObj, creature);
+    plaf::SetActive(m_chatNpcObj, creature);
     if (target) m_selectInteractionTarget = target;
 }
 
@@ -474,8 +471,8 @@ void MainWindow::OnMPEventHandler(const MPEventArgs& args) {
         break;
     case MPETypes::OnActvtMessageStatusChanged: case MPETypes::OPEN_ACTIVITY_TIPS: ResetActivityTips(); break;
     case MPETypes::QUEST_REMOVE:
-        Show(taskFinishPanel, false);
-        Show(taskFinishPanel, true);
+        plaf::SetActive(taskFinishPanel, false);
+        plaf::SetActive(taskFinishPanel, true);
         if (AppGame* app = AppGame::Instance()) app->PlayAudio("voice_audio519", PlayAudioType::UI, false);
         break;
     case MPETypes::TEAM_UPDATE: case MPETypes::TEAM_LIST_UPDATE: case MPETypes::TEAM_JOIN_REQUEST_UPDATE:
@@ -496,7 +493,7 @@ void MainWindow::OnMPEventHandler(const MPEventArgs& args) {
         break;
     case MPETypes::UPDATE_AURA_BUFF: RefreshHeroBuff(); GetHeroBuffTips(); break;
     case MPETypes::GAME_COPY_PHASE_REFRESH: gameCopyPhase = static_cast<GameCopyPhase>(args.Param<int32_t>(0)); break;
-    case MPETypes::NPCDISABLE: Show(npcDisable, true); break;
+    case MPETypes::NPCDISABLE: plaf::SetActive(npcDisable, true); break;
     case MPETypes::HeadDataLoadComplete: SetHeadData(); break;
     case MPETypes::ClickRoulette: OnClickChange(); break;
     case MPETypes::REFRESH_LOCATABLE_INTERACTIVE: RefreshLocatableInteractiveBtn(); break;
@@ -505,7 +502,7 @@ void MainWindow::OnMPEventHandler(const MPEventArgs& args) {
             if (auto* const* target = std::any_cast<LocatableController*>(&args.m_Params[0]); target && *target)
                 RefreshLocatableInteractiveBtn(*target);
         break;
-    case MPETypes::NEW_MAIL_TIPS: Show(emailFrame, true); break;
+    case MPETypes::NEW_MAIL_TIPS: plaf::SetActive(emailFrame, true); break;
     default: break;
     }
 }

@@ -16,6 +16,7 @@
 #include "platform/DeviceInfo.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UiTools.h"
 #include "ui/UILayerStack.h"
@@ -27,7 +28,6 @@ namespace {
 plaf::Ref<MainView> gMainView;
 
 using mainview::IsShown;
-using mainview::SetShown;
 
 const MapInfo* CurrentMap() { return AskHook(GameStatePort::Get().CurrentMapInfo, static_cast<const MapInfo*>(nullptr)); }
 bool HeroHasController() { return AskHook(MainViewHooks::Get().HeroHasController, false); }
@@ -74,9 +74,9 @@ void MainView::Awake() {
     gMainView = plaf::Ref<MainView>(this);
     plaf::Pointer::Listen(*this, *this);
     const AppGame* game = AppGame::Instance();
-    SetShown(lbl_fps, game && game->isShowFps);
+    plaf::SetActive(lbl_fps, game && game->isShowFps);
     AddLockRelation();
-    SetShown(m_objGangHintRed, false);
+    plaf::SetActive(m_objGangHintRed, false);
     if (plaf::GameObject* top = TopRightGO.Get())
         if (plaf::GameObject* grid = top->FindByPath("HiddenRoot/AllBtns/gridBtns1")) grid->SetActive(true);
     if (plaf::Toggle* team = m_ButtonSubQuest.m_tgTeamPanel.Get()) team->SetEnabled(false);
@@ -106,12 +106,12 @@ void MainView::OnOpen() {
     if (plaf::GameObject* menu = HideBtns.Get())
         if (plaf::Widget* w = menu->GetComponent<plaf::Widget>()) w->SetAlpha(1);
     ResetMenuPos();
-    SetShown(GBHitNum, false);
+    plaf::SetActive(GBHitNum, false);
     ShowMimimap();
     m_fLatestPK = AskHook(MainViewHooks::Get().ResetHeroOnOpen, 0.0f);
     isOpenAngeView = false;
     bHasCheckedDownload = false;
-    SetShown(m_SoloCD, false);
+    plaf::SetActive(m_SoloCD, false);
     if (!MenuIsUnfold) RunHook(MainViewHooks::Get().ChatStrip, ChatStripStep::Open);
     if (AppGame* app = AppGame::Instance(); app && app->mIsIphoneX) app->AddAdaptIphoneXFunc(this, [this] { AdaptIphoneX(); });
     RefreshInstanceExitBtn();
@@ -239,18 +239,18 @@ void MainView::OnClickUnfoldMenu() {
     if (!m_OnClickHasFinished) return;
     if (MenuIsUnfold) {
         MenuIsUnfold = false;
-        SetShown(CloseBg, false);
+        plaf::SetActive(CloseBg, false);
         TurnSprite(m_btnUnfoldMenu.Get(), 90, 0);
         m_OnClickHasFinished = false;
-        SetShown(HideBtns, false);
+        plaf::SetActive(HideBtns, false);
         CloseUnfold();
         RunHook(MainViewHooks::Get().ChatStrip, ChatStripStep::MarkDirty);
     } else {
         MenuIsUnfold = true;
-        SetShown(CloseBg, true);
+        plaf::SetActive(CloseBg, true);
         TurnSprite(m_btnUnfoldMenu.Get(), 0, 90);
         RunHook(MainViewHooks::Get().ChatStrip, ChatStripStep::HideSlots);
-        SetShown(HideBtns, true);
+        plaf::SetActive(HideBtns, true);
         OpenUnfold();
         if (plaf::Grid* grid = m_btnGrid.Get()) grid->Reposition();
     }
@@ -266,10 +266,10 @@ void MainView::OpenUnfold() {
 
 void MainView::CloseUnfold() {
     m_OnClickHasFinished = true;
-    SetShown(SocalaGo, true);
-    SetShown(BottomRightGo, m_IsFirstMode);
-    SetShown(BottomRightGo2, !m_IsFirstMode);
-    SetShown(HideBtns, false);
+    plaf::SetActive(SocalaGo, true);
+    plaf::SetActive(BottomRightGo, m_IsFirstMode);
+    plaf::SetActive(BottomRightGo2, !m_IsFirstMode);
+    plaf::SetActive(HideBtns, false);
     TutorialCheckForms();
 }
 
@@ -281,7 +281,7 @@ void MainView::ResetMenuPos() {
             menu->GetTransform().SetLocalPosition({});
         }
     } else {
-        SetShown(HideBtns, false);
+        plaf::SetActive(HideBtns, false);
         CloseUnfold();
     }
     m_OnClickHasFinished = true;
@@ -306,8 +306,8 @@ bool MainView::IsOpenState(const std::string& name) const {
 // --- skill-bar modes ---
 
 void MainView::ActiveSkill(int idx) {
-    SetShown(BottomRightGo, m_IsFirstMode);
-    SetShown(BottomRightGo2, !m_IsFirstMode && !MenuIsUnfold);
+    plaf::SetActive(BottomRightGo, m_IsFirstMode);
+    plaf::SetActive(BottomRightGo2, !m_IsFirstMode && !MenuIsUnfold);
     if (!m_IsFirstMode) ActivePartSkill(idx);
 }
 
@@ -315,7 +315,7 @@ void MainView::ActivePartSkill(int idx) {
     if (idx < 0 || idx >= PageCount()) return;
     SecondSkillPartIndex = idx;
     for (int page = 0; page < PageCount(); ++page) {
-        SetShown(SecondSkillPart[static_cast<size_t>(page)], page == idx);
+        plaf::SetActive(SecondSkillPart[static_cast<size_t>(page)], page == idx);
         if (static_cast<size_t>(page) < SecondSkillPartMsg.size())
             if (plaf::Sprite* marker = SecondSkillPartMsg[static_cast<size_t>(page)].Get())
                 marker->spriteName = page == idx ? "jinengtiao_1" : "jinengtiao_2";
@@ -323,8 +323,8 @@ void MainView::ActivePartSkill(int idx) {
 }
 
 void MainView::ActiveQuickUse() {
-    SetShown(m_quickUseObj, m_IsFirstMode && !MenuIsUnfold);
-    SetShown(m_quickUseObj2, !m_IsFirstMode);
+    plaf::SetActive(m_quickUseObj, m_IsFirstMode && !MenuIsUnfold);
+    plaf::SetActive(m_quickUseObj2, !m_IsFirstMode);
     if (!m_IsFirstMode) RunHook(MainViewHooks::Get().ChatStrip, ChatStripStep::PlaceSecondQuickUse);
 }
 
@@ -367,7 +367,7 @@ bool MainView::IsCanDrag(const plaf::Vector2& pos) const {
 
 void MainView::ResetLeftTable() {
     if (!CurrentMap()) return;
-    SetShown(btn_Convene, false);
+    plaf::SetActive(btn_Convene, false);
     ShowTableBtnList();
     const uint32_t type = InstanceMapType();
     bool markDirty = true;
@@ -382,12 +382,12 @@ void MainView::ResetLeftTable() {
     case 20: case 31:
         RequestTable("UnfetteredValleyTable");
         SetTaskActive(true);
-        SetShown(btn_Convene, true);
+        plaf::SetActive(btn_Convene, true);
         break;
     case 23:
         RequestTable("RebelCopyTable");
         SetTaskActive(true);
-        SetShown(btn_Convene, true);
+        plaf::SetActive(btn_Convene, true);
         break;
     case 24:
         RequestTable("SJAtrrEasyBrowsingView");
@@ -460,20 +460,20 @@ void MainView::OnClickTeamTable() {
 bool MainView::IsNotShowTeamView() const { return CurrentTable() != "TeamTable" && m_sLastShowTable != "TeamTable"; }
 bool MainView::IsNotGrabCityView() const { return CurrentTable() != "GrabCityTable" && m_sLastShowTable != "GrabCityTable"; }
 
-void MainView::SetTaskActive(bool isActive) { SetShown(m_TaskPanel, isActive); }
-void MainView::ShowTableBtnList() { SetShown(tableBtnListObj, true); }
-void MainView::HideTableBtnList() { SetShown(tableBtnListObj, false); }
+void MainView::SetTaskActive(bool isActive) { plaf::SetActive(m_TaskPanel, isActive); }
+void MainView::ShowTableBtnList() { plaf::SetActive(tableBtnListObj, true); }
+void MainView::HideTableBtnList() { plaf::SetActive(tableBtnListObj, false); }
 
 void MainView::SetMapSpecialUIShow() {
     m_switchList = AskHook(MainViewHooks::Get().MapSpecialSwitches, std::vector<bool>{});
     m_switchList.resize(6, false);
-    for (size_t k = 0; k < m_CtrlPart.size() && k < m_switchList.size(); ++k) SetShown(m_CtrlPart[k], m_switchList[k]);
+    for (size_t k = 0; k < m_CtrlPart.size() && k < m_switchList.size(); ++k) plaf::SetActive(m_CtrlPart[k], m_switchList[k]);
 }
 
 void MainView::RefreshInstanceExitBtn() {
     if (!CurrentMap() && GetGameObject()->ActiveInHierarchy()) return;
     const uint32_t type = InstanceMapType();
-    SetShown(btn_ExitDungeon, type == 14 || type == 21 || type == 22 || type == 26 || type == 28);
+    plaf::SetActive(btn_ExitDungeon, type == 14 || type == 21 || type == 22 || type == 26 || type == 28);
 }
 
 // --- function locks ---

@@ -20,13 +20,12 @@
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Tween.h"
 #include "ui/MessageManager.h"
 #include "ui/UIMainLayer.h"
 
 namespace {
-
-using mainview::SetShown;
 
 // Interface texts of the buttons' prompts.
 constexpr uint32_t kTextFunctionUnlockLevel = 824;   // Common_FunctionUnlockLevel
@@ -193,7 +192,7 @@ void MainView::ItemFlyToBackPack(uint32_t ItemID) {
     plaf::Sprite* icon = ItemGetFly.Get();
     if (!icon) return;
     ItemIsFlying = true;
-    SetShown(ItemGetFly, true);
+    plaf::SetActive(ItemGetFly, true);
     icon->GetGameObject()->GetTransform().SetLocalPosition(kFlyFrom);
     if (plaf::Sprite* frame = ItemGetFlyBg.Get())
         frame->spriteName = AskHook(ItemPort::Get().GetSpriteNameByQuality, std::string(), proto->itemQuality);
@@ -208,7 +207,7 @@ void MainView::ItemFlyToBackPack(uint32_t ItemID) {
 }
 
 void MainView::HideFlyItem() {
-    SetShown(ItemGetFly, false);
+    plaf::SetActive(ItemGetFly, false);
     ItemIsFlying = false;
     RunHook(MainViewHooks::Get().DeleteFlyItemID);
 }

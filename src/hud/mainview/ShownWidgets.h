@@ -1,5 +1,5 @@
-// Showing and hiding a widget or object of the main view by its reference (nothing when it
-// is gone).
+// Whether a widget or object of the main view is shown, by its reference (false when it is
+// gone).
 #pragma once
 
 #include <type_traits>
@@ -9,12 +9,6 @@
 
 namespace mainview {
 
-template <class T> void SetShown(const plaf::Ref<T>& ref, bool shown) {
-    if (T* c = ref.Get()) {
-        if constexpr (std::is_same_v<T, plaf::GameObject>) c->SetActive(shown);
-        else c->GetGameObject()->SetActive(shown);
-    }
-}
 template <class T> bool IsShown(const plaf::Ref<T>& ref) {
     if (T* c = ref.Get()) {
         if constexpr (std::is_same_v<T, plaf::GameObject>) return c->ActiveSelf();

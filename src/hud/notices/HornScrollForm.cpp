@@ -3,6 +3,7 @@
 #include "hud/HudHooks.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
+#include "platform/Utf8Encode.h"
 #include "platform/ui/Tween.h"
 
 namespace {
@@ -10,11 +11,6 @@ HornScrollForm* gHornScrollForm = nullptr;
 
 float HornScrollFormRealNow() { return static_cast<float>(plaf::Time::UnscaledNow()); }
 
-size_t Utf8Length(const std::string& text) {
-    size_t n = 0;
-    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
-    return n;
-}
 } // namespace
 
 HornScrollForm* HornScrollForm::Instance() { return gHornScrollForm; }
@@ -56,7 +52,7 @@ void HornScrollForm::UpdateSrcollMessage() {
 
 void HornScrollForm::ShowHornMessages(const std::string& text) {
     plaf::Label* label = Message.Get();
-    RollLines = static_cast<int>(Utf8Length(text) / static_cast<size_t>(m_ByteCount + 1));
+    RollLines = static_cast<int>(plaf::Utf8Length(text) / static_cast<size_t>(m_ByteCount + 1));
     if (plaf::Sprite* bg = Bg.Get()) {
         bg->GetGameObject()->SetActive(true);
         bg->height = RollLines * 18;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/AppTime.h"
+#include "app/TextFields.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/Panel.h"
@@ -11,13 +12,6 @@
 
 namespace {
 ScrollingNewsForm* gScrollingNewsForm = nullptr;
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 } // namespace
 
 ScrollingNewsForm* ScrollingNewsForm::Instance() { return gScrollingNewsForm; }
@@ -70,7 +64,7 @@ plaf::UiColor ScrollingNewsForm::BackgroundOf(const std::string& colorParam) {
     if (colour.size() != 7 || colour[0] != '#') return kDefaultBackground;
     int bytes[3];
     for (int i = 0; i < 3; ++i) {
-        int hi = HexDigit(colour[static_cast<size_t>(1 + 2 * i)]), lo = HexDigit(colour[static_cast<size_t>(2 + 2 * i)]);
+        int hi = HexDigitValue(colour[static_cast<size_t>(1 + 2 * i)]), lo = HexDigitValue(colour[static_cast<size_t>(2 + 2 * i)]);
         if (hi < 0 || lo < 0) return kDefaultBackground;
         bytes[i] = hi * 16 + lo;
     }

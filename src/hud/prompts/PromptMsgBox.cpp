@@ -5,6 +5,7 @@
 #include "data/rows/MapRows.h"
 #include "hud/HudHooks.h"
 #include "platform/Time.h"
+#include "platform/Utf8Encode.h"
 #include "platform/ui/UiTools.h"
 #include "ui/text/HyperlinkHelper.h"
 
@@ -28,12 +29,6 @@ std::string RemoveTags(const std::string& text, std::string_view open) {
     return out;
 }
 
-size_t PromptMsgBoxUtf8Length(const std::string& text) {
-    size_t n = 0;
-    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
-    return n;
-}
-
 } // namespace
 
 std::string PromptMsgBox::RemoveUrlTags(const std::string& text) { return RemoveTags(text, "[url="); }
@@ -52,7 +47,7 @@ void PromptMsgBox::SetMsg(const std::string& msg, float duration, std::function<
     if (plaf::BoxCollider* area = m_msgColliderl.Get()) {
         area->SetEnabled(static_cast<bool>(OnCountDownFinish));
         float font = label ? static_cast<float>(label->fontSize) : 0;
-        area->size = {static_cast<float>(PromptMsgBoxUtf8Length(RemoveAllTags(msg))) * font, font, 1};
+        area->size = {static_cast<float>(plaf::Utf8Length(RemoveAllTags(msg))) * font, font, 1};
     }
 }
 

@@ -115,8 +115,7 @@ void ClientShow_ElvesLoader::SetAttachPointByShowType(ClientShow_ElvesShowType s
     }
     case ClientShow_ElvesShowType::FollowPlayer_rotateAround:
     case ClientShow_ElvesShowType::FollowPlayer_moveItself: {
-        AppGame* app = AppGame::Instance();
-        root->SetParent(app ? app->_UnitRoot : nullptr, true);
+        root->SetParent(AppGame::UnitRoot(), true);
         if (owner) {
             const plaf::Transform& ownerT = owner->GetTransform();
             t.SetPosition(ownerT.Position() + plaf::Rotate(ownerT.Rotation(), offset));

@@ -104,6 +104,20 @@ plaf::GameObject* PartInstance(const plaf::Ref<AssetBundleRefHolder>& holder) {
     return held ? held->AssetInsGameObject.Get() : nullptr;
 }
 
+// Calls `visit(info, renderer)` for each skinned mesh renderer below the parts' instances (the
+// +15 overlays' with `overlays`): the active ones, or with `withInactive` every one.
+template <class Visit>
+void ForEachPartRenderer(std::span<FashionPartInfo> partInfos, bool overlays, bool withInactive, Visit&& visit) {
+    for (FashionPartInfo& info : partInfos) {
+        plaf::GameObject* instance = PartInstance(overlays ? info.refHolder15 : info.refHolder);
+        if (!instance) continue;
+        const std::vector<plaf::SkinnedMeshRenderer*> parts =
+            withInactive ? scenewalk::ComponentsInChildren<plaf::SkinnedMeshRenderer>(*instance, true)
+                         : scenewalk::ActiveComponentsInChildren<plaf::SkinnedMeshRenderer>(*instance);
+        for (plaf::SkinnedMeshRenderer* part : parts) visit(info, *part);
+    }
+}
+
 void DeactivateInstances(std::span<FashionPartInfo> partInfos, bool overlays) {
     for (FashionPartInfo& info : partInfos)
         if (plaf::GameObject* instance = PartInstance(overlays ? info.refHolder15 : info.refHolder)) instance->SetActive(false);
@@ -125,6 +139,16 @@ plaf::CombineInstance SubMeshEntry(const MeshPtr& mesh, int subMesh, std::vector
         made.push_back(entry.mesh);
     }
     return entry;
+}
+
+// The combine entries of a mesh: each sub-mesh extracted when it has more than one, else the
+// mesh whole.
+void AppendWholeOrSubMeshes(const MeshPtr& mesh, MeshHelper::CombineList& combine, std::vector<MeshPtr>& made) {
+    if (mesh->SubMeshCount() > 1) {
+        for (int s = 0; s < mesh->SubMeshCount(); ++s) combine.push_back(SubMeshEntry(mesh, s, made));
+    } else {
+        combine.push_back({mesh, 0, {}});
+    }
 }
 
 // One uv per vertex of each entry's mesh (missing ones (0, 0)), the k-th entry's mapped into
@@ -280,23 +304,20 @@ void MeshHelper::MergeMeshes(plaf::SkinnedMeshRenderer* root, std::span<FashionP
     std::vector<mesh_merge::MeshPtr> made;
     plaf::GameObject* skeleton = root->GetGameObject();
     const std::vector<plaf::GameObject*> all = mesh_merge::AllTransforms(skeleton);
-    for (FashionPartInfo& info : partInfos) {
-        plaf::GameObject* instance = mesh_merge::PartInstance(info.refHolder);
-        if (!instance) continue;
-        for (plaf::SkinnedMeshRenderer* part : scenewalk::ActiveComponentsInChildren<plaf::SkinnedMeshRenderer>(*instance)) {
-            std::shared_ptr<plaf::Material> shared = part->SharedMaterial();
-            if (!info.material) info.material = shared ? shared->Copy(shared->Name()) : nullptr;
-            else if (shared) info.material->CopyPropertiesFromMaterial(*shared);
-            materials.push_back(info.material);
-            const mesh_merge::MeshPtr& mesh = part->sharedMesh;
-            if (!mesh) continue;
-            for (int s = 0; s < mesh->SubMeshCount(); ++s) {
-                combineInstances.push_back({mesh, s, {}});
-                shadowCombine.push_back(mesh_merge::SubMeshEntry(mesh, s, made));
-                mesh_merge::AppendBones(*part, all, bones, &tempBones);
-            }
+    auto takePart = [&](FashionPartInfo& info, plaf::SkinnedMeshRenderer& part) {
+        std::shared_ptr<plaf::Material> shared = part.SharedMaterial();
+        if (!info.material) info.material = shared ? shared->Copy(shared->Name()) : nullptr;
+        else if (shared) info.material->CopyPropertiesFromMaterial(*shared);
+        materials.push_back(info.material);
+        const mesh_merge::MeshPtr& mesh = part.sharedMesh;
+        if (!mesh) return;
+        for (int s = 0; s < mesh->SubMeshCount(); ++s) {
+            combineInstances.push_back({mesh, s, {}});
+            shadowCombine.push_back(mesh_merge::SubMeshEntry(mesh, s, made));
+            mesh_merge::AppendBones(part, all, bones, &tempBones);
         }
-    }
+    };
+    mesh_merge::ForEachPartRenderer(partInfos, false, false, takePart);
     if (!root->sharedMesh) root->sharedMesh = std::make_shared<plaf::Mesh>();
     root->sharedMesh->CombineMeshes(combineInstances, false, false);
     root->bones = bones;
@@ -339,19 +360,15 @@ void MeshHelper::MergeMaterials(plaf::SkinnedMeshRenderer* root, std::span<Fashi
     std::vector<mesh_merge::MeshPtr> made;
     plaf::GameObject* skeleton = root->GetGameObject();
     const std::vector<plaf::GameObject*> all = mesh_merge::AllTransforms(skeleton);
-    for (FashionPartInfo& info : partInfos) {
-        plaf::GameObject* instance = mesh_merge::PartInstance(info.refHolder);
-        if (!instance) continue;
-        for (plaf::SkinnedMeshRenderer* part : scenewalk::ActiveComponentsInChildren<plaf::SkinnedMeshRenderer>(*instance)) {
-            for (const auto& shared : part->SharedMaterials()) materials.push_back(shared);
-            const mesh_merge::MeshPtr& mesh = part->sharedMesh;
-            if (!mesh) continue;
-            for (int s = 0; s < mesh->SubMeshCount(); ++s) {
-                combineInstances.push_back(mesh_merge::SubMeshEntry(mesh, s, made));
-                mesh_merge::AppendBones(*part, all, bones, &tempBones);
-            }
+    mesh_merge::ForEachPartRenderer(partInfos, false, false, [&](FashionPartInfo&, plaf::SkinnedMeshRenderer& part) {
+        for (const auto& shared : part.SharedMaterials()) materials.push_back(shared);
+        const mesh_merge::MeshPtr& mesh = part.sharedMesh;
+        if (!mesh) return;
+        for (int s = 0; s < mesh->SubMeshCount(); ++s) {
+            combineInstances.push_back(mesh_merge::SubMeshEntry(mesh, s, made));
+            mesh_merge::AppendBones(part, all, bones, &tempBones);
         }
-    }
+    });
     if (!root->sharedMesh) root->sharedMesh = std::make_shared<plaf::Mesh>();
     root->sharedMesh->CombineMeshes(combineInstances, true, false);
     root->bones = bones;
@@ -401,24 +418,14 @@ void MeshHelper::MergeMeshesAndMaterials15(plaf::Ref<plaf::SkinnedMeshRenderer>&
     bool first = true;
     plaf::GameObject* skeleton = root->GetGameObject();
     const std::vector<plaf::GameObject*> all = mesh_merge::AllTransforms(skeleton);
-    for (FashionPartInfo& info : partInfos) {
-        plaf::GameObject* instance = mesh_merge::PartInstance(info.refHolder15);
-        if (!instance) continue;
-        for (plaf::SkinnedMeshRenderer* part : scenewalk::ComponentsInChildren<plaf::SkinnedMeshRenderer>(*instance, true)) {
-            if (first) {
-                overlayMaterial = part->SharedMaterial();
-                first = false;
-            }
-            mesh_merge::AppendBones(*part, all, bones, nullptr);
-            const mesh_merge::MeshPtr& mesh = part->sharedMesh;
-            if (!mesh) continue;
-            if (mesh->SubMeshCount() > 1) {
-                for (int s = 0; s < mesh->SubMeshCount(); ++s) combine.push_back(mesh_merge::SubMeshEntry(mesh, s, made));
-            } else {
-                combine.push_back({mesh, 0, {}});
-            }
+    mesh_merge::ForEachPartRenderer(partInfos, true, true, [&](FashionPartInfo&, plaf::SkinnedMeshRenderer& part) {
+        if (first) {
+            overlayMaterial = part.SharedMaterial();
+            first = false;
         }
-    }
+        mesh_merge::AppendBones(part, all, bones, nullptr);
+        if (const mesh_merge::MeshPtr& mesh = part.sharedMesh) mesh_merge::AppendWholeOrSubMeshes(mesh, combine, made);
+    });
     for (const plaf::CombineInstance& entry : combine) uvCount += entry.mesh->uv.size();
     if (!add15Skinn) {
         plaf::GameObject* holder = plaf::GameObject::Create(mesh_merge::kAdd15Name, skeleton);
@@ -464,48 +471,39 @@ void MeshHelper::MergeMeshesAndMaterials(const std::string& skeletonName, plaf::
         createTexs.push_back(plain);
         return plain;
     };
-    for (FashionPartInfo& info : partInfos) {
-        plaf::GameObject* instance = mesh_merge::PartInstance(info.refHolder);
-        if (!instance) continue;
-        for (plaf::SkinnedMeshRenderer* part : scenewalk::ComponentsInChildren<plaf::SkinnedMeshRenderer>(*instance, true)) {
-            if (!material) {
-                material = std::make_shared<plaf::Material>("PlayerBumpedAlphaShadow", mesh_merge::kAtlasShader);
-                if (!partInfos.empty()) partInfos.front().material = material;
-            }
-            for (const plaf::Ref<plaf::GameObject>& ref : part->bones) {
-                plaf::GameObject* bone = ref.Get();
-                auto it = bone ? dict.find(bone->Name()) : dict.end();
-                bones.emplace_back(it != dict.end() ? mesh_merge::AtIndex(all, it->second) : bone);
-            }
-            if (const mesh_merge::MeshPtr& mesh = part->sharedMesh) {
-                if (mesh->SubMeshCount() > 1)
-                    for (int s = 0; s < mesh->SubMeshCount(); ++s) combine.push_back(mesh_merge::SubMeshEntry(mesh, s, made));
-                else
-                    combine.push_back({mesh, 0, {}});
-            }
-            for (const auto& m : part->SharedMaterials()) {
-                TexturePtr main = m ? m->MainTexture() : nullptr;
-                if (!main) continue;
-                const int w = main->width, h = main->height;
-                mains->push_back(main);
-                for (auto [list, colour] : {std::pair{lg.get(), "_LGColor"}, std::pair{lg1.get(), "_LGColor1"},
-                                            std::pair{lg3.get(), "_LGColor3"}}) {
-                    const plaf::Vector4 c = m->GetVector(colour);
-                    using mesh_merge::ColorByte;
-                    list->push_back(manager->GetTextureByColor(w, h, ColorByte(c.x), ColorByte(c.y), ColorByte(c.z), ColorByte(c.w)));
-                }
-                if (m->GetFloat("_Strength") > 0 && !strengthCopied) {
-                    strengthCopied = true;
-                    if (auto shared = part->SharedMaterial()) material->CopyPropertiesFromMaterial(*shared);
-                }
-                flash1->push_back(orPlain(*m, "_FlashTex1", w, h, 0));
-                flash3->push_back(orPlain(*m, "_FlashTex3", w, h, 0));
-                flashMask->push_back(orPlain(*m, "_FlashMaskTex", w, h, 255));
-                sumWidth += w;
-                sumHeight += h;
-            }
+    mesh_merge::ForEachPartRenderer(partInfos, false, true, [&](FashionPartInfo&, plaf::SkinnedMeshRenderer& part) {
+        if (!material) {
+            material = std::make_shared<plaf::Material>("PlayerBumpedAlphaShadow", mesh_merge::kAtlasShader);
+            if (!partInfos.empty()) partInfos.front().material = material;
         }
-    }
+        for (const plaf::Ref<plaf::GameObject>& ref : part.bones) {
+            plaf::GameObject* bone = ref.Get();
+            auto it = bone ? dict.find(bone->Name()) : dict.end();
+            bones.emplace_back(it != dict.end() ? mesh_merge::AtIndex(all, it->second) : bone);
+        }
+        if (const mesh_merge::MeshPtr& mesh = part.sharedMesh) mesh_merge::AppendWholeOrSubMeshes(mesh, combine, made);
+        for (const auto& m : part.SharedMaterials()) {
+            TexturePtr main = m ? m->MainTexture() : nullptr;
+            if (!main) continue;
+            const int w = main->width, h = main->height;
+            mains->push_back(main);
+            for (auto [list, colour] : {std::pair{lg.get(), "_LGColor"}, std::pair{lg1.get(), "_LGColor1"},
+                                        std::pair{lg3.get(), "_LGColor3"}}) {
+                const plaf::Vector4 c = m->GetVector(colour);
+                using mesh_merge::ColorByte;
+                list->push_back(manager->GetTextureByColor(w, h, ColorByte(c.x), ColorByte(c.y), ColorByte(c.z), ColorByte(c.w)));
+            }
+            if (m->GetFloat("_Strength") > 0 && !strengthCopied) {
+                strengthCopied = true;
+                if (auto shared = part.SharedMaterial()) material->CopyPropertiesFromMaterial(*shared);
+            }
+            flash1->push_back(orPlain(*m, "_FlashTex1", w, h, 0));
+            flash3->push_back(orPlain(*m, "_FlashTex3", w, h, 0));
+            flashMask->push_back(orPlain(*m, "_FlashMaskTex", w, h, 255));
+            sumWidth += w;
+            sumHeight += h;
+        }
+    });
     if (!material) material = std::make_shared<plaf::Material>("PlayerBumpedAlphaShadow", mesh_merge::kAtlasShader);
     const int width = Get2Pow(sumWidth), height = Get2Pow(sumHeight);
     std::vector<plaf::Rect> rects;

@@ -18,8 +18,7 @@ void LookAt(plaf::Transform& t, const plaf::Vector3& point) {
 } // namespace chain_particle
 
 void ChainParticle::Play(plaf::Transform* parent, ObjGUID targetGuid, const plaf::Transform* hand) {
-    AppGame* app = AppGame::Instance();
-    UnitController* controller = app ? app->GetController<UnitController>(targetGuid) : nullptr;
+    UnitController* controller = AppGame::ControllerOf<UnitController>(targetGuid);
     if (!controller || !parent) return;
     mTarget = controller->GetGameObject();
     if (hand && !str_hand.empty()) {

@@ -3,10 +3,12 @@
 #include <charconv>
 
 #include "app/TextFields.h"
+#include "combat/records/SpellPrototypeView.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/TextUnpacker.h"
 #include "data/rows/SpellRows.h"
+#include "platform/LegacyAnimation.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
 
@@ -49,6 +51,15 @@ std::vector<std::string_view> Entries(std::string_view text) {
     for (std::string_view entry : SplitText(text, ':'))
         if (!TrimText(entry).empty()) entries.push_back(entry);
     return entries;
+}
+
+// Each entry of a ':' list, split at `separator` and read by `read(entry, fields)`; an entry
+// it reads as nullopt is left out (the reader says why).
+template <class T, class Read> std::vector<T> ReadEntries(std::string_view text, char separator, Read read) {
+    std::vector<T> out;
+    for (std::string_view entry : Entries(text))
+        if (std::optional<T> value = read(entry, SplitText(entry, separator))) out.push_back(std::move(*value));
+    return out;
 }
 
 std::string_view CutAt(std::string_view text, char separator) {
@@ -101,12 +112,10 @@ std::string CastClipName(std::string_view animIdGo, bool cutAtAmpersand) {
 }
 
 std::vector<EffectEntry> ReadSfxGo(std::string_view text) {
-    std::vector<EffectEntry> effects;
-    for (std::string_view entry : Entries(text)) {
-        const std::vector<std::string_view> f = SplitText(entry, '|');
+    auto read = [](std::string_view entry, const std::vector<std::string_view>& f) -> std::optional<EffectEntry> {
         if (f.size() < 3) {
             SkipEntry("sfxGo", entry);
-            continue;
+            return std::nullopt;
         }
         EffectEntry e;
         e.name = std::string(f[0]);
@@ -115,22 +124,20 @@ std::vector<EffectEntry> ReadSfxGo(std::string_view text) {
         e.yRotation = f.size() > 6 && f[5] == "NoRotation" ? kNoRotationYaw : 0;
         e.delay = 0;
         e.duration = -1;
-        effects.push_back(std::move(e));
-    }
-    return effects;
+        return e;
+    };
+    return ReadEntries<EffectEntry>(text, '|', read);
 }
 
 std::vector<EffectEntry> ReadUiSfxAction(std::string_view text) {
-    std::vector<EffectEntry> effects;
-    for (std::string_view entry : Entries(text)) {
-        const std::vector<std::string_view> f = SplitText(entry, '|');
+    auto read = [](std::string_view entry, const std::vector<std::string_view>& f) -> std::optional<EffectEntry> {
         const std::optional<float> delay = f.size() >= 4 ? ReadFloat(f[1]) : std::nullopt;
         const std::optional<float> duration = f.size() >= 4 ? ReadFloat(f[3]) : std::nullopt;
         const std::optional<float> x = f.size() >= 5 ? ReadFloat(f[4]) : 0.0f;
         const std::optional<float> y = f.size() >= 6 ? ReadFloat(f[5]) : 0.0f;
         if (!delay || !duration || !x || !y) {
             SkipEntry("UiSfxAction", entry);
-            continue;
+            return std::nullopt;
         }
         EffectEntry e;
         e.name = std::string(f[0]);
@@ -140,25 +147,23 @@ std::vector<EffectEntry> ReadUiSfxAction(std::string_view text) {
         e.duration = *duration / 1000.0f;
         e.xRotation = *x;
         e.yRotation = *y;
-        effects.push_back(std::move(e));
-    }
-    return effects;
+        return e;
+    };
+    return ReadEntries<EffectEntry>(text, '|', read);
 }
 
 std::vector<BulletEntry> ReadUiSfxMisse(std::string_view text) {
-    std::vector<BulletEntry> bullets;
-    for (std::string_view entry : Entries(text)) {
-        const std::vector<std::string_view> f = SplitText(entry, ',');
+    auto read = [](std::string_view entry, const std::vector<std::string_view>& f) -> std::optional<BulletEntry> {
         const std::optional<int32_t> type = ReadNumber<int32_t>(f[0]);
         if (!type || *type < 0 || *type > 2) {
             SkipEntry("UiSfxMisse", entry);
-            continue;
+            return std::nullopt;
         }
         const size_t t = static_cast<size_t>(*type);
         const size_t flagAt = t == 1 ? 12 : 13;
         if (f.size() <= flagAt) {
             SkipEntry("UiSfxMisse", entry);
-            continue;
+            return std::nullopt;
         }
         const std::optional<float> duration = ReadFloat(f[2]), speed = ReadFloat(f[3]), delay = ReadFloat(f[7]),
                                    start = ReadFloat(f[8]), rotation = t == 1 ? 0.0f : ReadFloat(f[9]),
@@ -166,7 +171,7 @@ std::vector<BulletEntry> ReadUiSfxMisse(std::string_view text) {
                                    flag = ReadFloat(f[flagAt]);
         if (!duration || !speed || !delay || !start || !rotation || !x || !y || !z || !flag) {
             SkipEntry("UiSfxMisse", entry);
-            continue;
+            return std::nullopt;
         }
         BulletEntry b;
         b.type = *type;
@@ -178,9 +183,9 @@ std::vector<BulletEntry> ReadUiSfxMisse(std::string_view text) {
         b.offset = {*x, *y, *z};
         b.startTime = *start / 1000.0f;
         b.speed = *speed;
-        bullets.push_back(std::move(b));
-    }
-    return bullets;
+        return b;
+    };
+    return ReadEntries<BulletEntry>(text, ',', read);
 }
 
 std::vector<EffectEntry> ReadUiXianJin(std::string_view text) {
@@ -209,6 +214,17 @@ std::optional<CastEffect> ReadCastEffect(std::string_view sfxGo) {
 bool PlaysMissileEffect(const Spell_Cast& cast, uint32_t spellCastTypeBits) {
     if (cast.sfxMissile.empty()) return false;
     return cast.spellHintType == 2 || (spellCastTypeBits & (kCastTypePos | kCastTypePos2)) != 0;
+}
+
+const Spell_Cast* PlayCastClip(plaf::Animation& clips, const SpellPrototypeView* proto, const char* idleClip) {
+    const Spell_Cast* cast = proto ? proto->FirstLevelCast() : nullptr;
+    if (!cast) return nullptr;
+    const std::string clip = CastClipName(cast->animIdGo, true);
+    if (clips.HasClip(clip)) {
+        clips.Play(clip);
+        clips.PlayQueued(idleClip);
+    }
+    return cast;
 }
 
 } // namespace SpellPreviewText

@@ -14,6 +14,10 @@
 #include "platform/Math.h"
 
 class Spell_Cast;
+class SpellPrototypeView;
+namespace plaf {
+class Animation;
+}
 
 namespace SpellPreviewText {
 
@@ -72,5 +76,9 @@ std::optional<CastEffect> ReadCastEffect(std::string_view sfxGo);
 // Whether a preview plays the cast row's missile effect: the row has one, and its hint type is
 // 2 or the spell's cast type has a position bit (16384 or 32768).
 bool PlaysMissileEffect(const Spell_Cast& cast, uint32_t spellCastTypeBits);
+
+// The start of a spell in the simpler previews: the cast of its first level (null without a
+// spell or a cast), whose cast clip plays on `clips` when they have it, `idleClip` queued after.
+const Spell_Cast* PlayCastClip(plaf::Animation& clips, const SpellPrototypeView* proto, const char* idleClip);
 
 } // namespace SpellPreviewText

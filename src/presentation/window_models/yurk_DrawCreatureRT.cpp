@@ -141,13 +141,8 @@ void yurk_DrawCreatureRT::PlayerSpellAnim(uint32_t spellid) {
     plaf::Animation* clips = m_animation.Get();
     if (!m_scene || !clips) return;
     const SpellPrototypeView* proto = SpellPrototypeLookup::Find(spellid);
-    const Spell_Cast* cast = proto ? proto->FirstLevelCast() : nullptr;
+    const Spell_Cast* cast = SpellPreviewText::PlayCastClip(*clips, proto, kIdle);
     if (!cast) return;
-    const std::string clip = SpellPreviewText::CastClipName(cast->animIdGo, true);
-    if (clips->HasClip(clip)) {
-        clips->Play(clip);
-        clips->PlayQueued(kIdle);
-    }
     EffectManager* pool = EffectManager::Instance();
     plaf::GameObject* holder = m_creature.Get();
     if (!pool || !holder) return;

@@ -88,13 +88,8 @@ void yurk_DrawPlayer::PlayerSpellAnim(uint32_t spellid) {
     plaf::Animation* clips = m_animation.Get();
     if (!clips || !GetGameObject()->ActiveInHierarchy()) return;
     const SpellPrototypeView* proto = SpellPrototypeLookup::Find(spellid);
-    const Spell_Cast* cast = proto ? proto->FirstLevelCast() : nullptr;
+    const Spell_Cast* cast = SpellPreviewText::PlayCastClip(*clips, proto, kIdleClip);
     if (!cast) return;
-    const std::string clip = SpellPreviewText::CastClipName(cast->animIdGo, true);
-    if (clips->HasClip(clip)) {
-        clips->Play(clip);
-        clips->PlayQueued(kIdleClip);
-    }
     plaf::GameObject* player = m_player.Get();
     if (const auto effect = SpellPreviewText::ReadCastEffect(cast->sfxGo)) {
         plaf::GameObject* node = PlafHelper::Find(player, effect->node);

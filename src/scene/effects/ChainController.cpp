@@ -4,6 +4,7 @@
 #include "platform/HookSlot.h"
 #include "platform/Renderer.h"
 #include "platform/Transform.h"
+#include "platform/ui/RefSetters.h"
 #include "scene/effects/EffectScriptHooks.h"
 #include "scene/posteffect/RealFrameDelta.h"
 
@@ -11,10 +12,6 @@ namespace {
 
 // A fly-in remainder below this ends the fly-in.
 constexpr float kFlyInEnd = 0.1f;
-
-void Show(const plaf::Ref<plaf::GameObject>& piece, bool shown) {
-    if (plaf::GameObject* go = piece.Get()) go->SetActive(shown);
-}
 
 void PlaceLocal(const plaf::Ref<plaf::GameObject>& piece, const plaf::Vector3& position) {
     if (plaf::GameObject* go = piece.Get()) go->GetTransform().SetLocalPosition(position);
@@ -42,14 +39,14 @@ void ChainController::Step(float dt) {
     plaf::GameObject* from = src.Get();
     plaf::GameObject* to = dest.Get();
     if (!from || !to) {
-        Show(chain, false);
-        Show(left, from != nullptr);
-        Show(right, to != nullptr);
+        plaf::SetActive(chain, false);
+        plaf::SetActive(left, from != nullptr);
+        plaf::SetActive(right, to != nullptr);
         return;
     }
-    Show(chain, true);
-    Show(left, true);
-    Show(right, true);
+    plaf::SetActive(chain, true);
+    plaf::SetActive(left, true);
+    plaf::SetActive(right, true);
     const plaf::Vector3 start = from->GetTransform().Position();
     PlaceLocal(chain, start);
     PlaceLocal(left, start);

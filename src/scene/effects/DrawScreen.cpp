@@ -5,14 +5,6 @@
 #include "platform/Input.h"
 #include "platform/ui/Widget.h"
 
-namespace {
-
-void Announce(MPETypes type) {
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type);
-}
-
-} // namespace
-
 void DrawScreen::SetOverlayAlpha(uint8_t alpha) {
     plaf::Sprite* sprite = GetGameObject()->GetComponent<plaf::Sprite>();
     if (!sprite) return;
@@ -35,10 +27,10 @@ void DrawScreen::OnFrame() {
     if (!detection) return;
     if (!plaf::Input::GetMouseButton(0)) {
         if (judge == kRubbedAway) {
-            Announce(MPETypes::REFRESHIMAGE);
+            MPEventManager::Post(MPETypes::REFRESHIMAGE);
         } else {
             ResetUI();
-            Announce(MPETypes::RESETUI);
+            MPEventManager::Post(MPETypes::RESETUI);
         }
         return;
     }

@@ -5,15 +5,12 @@
 #include "app/StringBuilderManager.h"
 #include "data/DataManager.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "ui/lists/QuestLogView.h"
 
 namespace CodeShare {
 
 namespace {
-void UIItemQuestSlotShow(const plaf::Ref<plaf::Label>& label, bool show) {
-    if (plaf::Label* l = label.Get()) l->GetGameObject()->SetActive(show);
-}
-
 // The state text of a quest in its colour.
 std::string StateText(const QuestLogView& log) {
     if (log.IsFake()) return StringBuilderManager::Format("[FFEE00]({0})[-]", DataManager::GetText4UI(Text4UI::Quest_Status_Available));
@@ -48,8 +45,8 @@ void UIItemQuestSlot::OnReset() {
     if (!log) {
         if (!Qdata->isExitBtn) return;
         if (plaf::Label* name = m_name.Get()) name->SetText(DataManager::GetText4UI(Text4UI::Quest_FinishConversation));
-        UIItemQuestSlotShow(m_questType, false);
-        UIItemQuestSlotShow(m_questStatus, false);
+        plaf::SetActive(m_questType, false);
+        plaf::SetActive(m_questStatus, false);
         return;
     }
     if (plaf::Label* name = m_name.Get()) {

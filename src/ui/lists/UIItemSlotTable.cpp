@@ -5,17 +5,6 @@
 
 namespace CodeShare {
 
-void UIItemSlotTable::OnEnabled() {
-    plaf::Table::OnEnabled();
-    EnsureAwake();
-}
-
-void UIItemSlotTable::EnsureAwake() {
-    if (mAwake) return;
-    mAwake = true;
-    Awake();
-}
-
 void UIItemSlotTable::Awake() {
     plaf::ScrollView* view = FindParentScrollView(*GetGameObject());
     if (!view) return;

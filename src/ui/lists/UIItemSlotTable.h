@@ -8,12 +8,13 @@
 #include "platform/ObjectRef.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Table.h"
+#include "ui/AwakeOnEnable.h"
 #include "ui/UIItemData.h"
 #include "ui/lists/ItemSlotBinding.h"
 
 namespace CodeShare {
 
-class UIItemSlotTable : public plaf::Table, public ItemSlotSelection {
+class UIItemSlotTable : public AwakeOnEnable<plaf::Table>, public ItemSlotSelection {
 public:
     plaf::Ref<plaf::GameObject> m_template;
     // _OnSelectChange, _OnSelect, mSelect, mSelectIndex and mAutoSelect: ItemSlotSelection.
@@ -47,13 +48,10 @@ public:
 
 protected:
     // The creation hook: runs at the first enable (or first binding), once template fields are set.
-    virtual void Awake();
-    void OnEnabled() override;
+    void Awake() override;
 
 private:
-    void EnsureAwake();
     UIItemDataList mOwnList;
-    bool mAwake = false;
 };
 
 } // namespace CodeShare

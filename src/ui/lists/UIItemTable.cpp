@@ -31,17 +31,6 @@ std::vector<Category> CategoriesOf(const UIItemDataList* list) {
 }
 } // namespace
 
-void UIItemTable::OnEnabled() {
-    plaf::Table::OnEnabled();
-    EnsureAwake();
-}
-
-void UIItemTable::EnsureAwake() {
-    if (mAwake) return;
-    mAwake = true;
-    Awake();
-}
-
 void UIItemTable::Awake() {
     if (!bNeedDragBoxCollider) return;
     uiDraggablePanel = plaf::Ref<plaf::ScrollView>(FindParentScrollView(*GetGameObject()));

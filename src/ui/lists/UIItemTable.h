@@ -11,13 +11,14 @@
 #include "platform/ObjectRef.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Table.h"
+#include "ui/AwakeOnEnable.h"
 #include "ui/UIItemData.h"
 #include "ui/UIItemSlot.h"
 #include "ui/lists/UITableItemGrid.h"
 
 namespace CodeShare {
 
-class UIItemTable : public plaf::Table {
+class UIItemTable : public AwakeOnEnable<plaf::Table> {
 public:
     plaf::Ref<plaf::GameObject> m_template;  // a category row, or a cell in flat mode
     std::function<void(const UIItemDataPtr& data)> _OnSelect;
@@ -53,13 +54,10 @@ public:
 
 protected:
     // The creation hook: runs at the first enable (or first binding).
-    virtual void Awake();
-    void OnEnabled() override;
+    void Awake() override;
 
 private:
-    void EnsureAwake();
     void UpdateScrollbars();
-    bool mAwake = false;
 };
 
 } // namespace CodeShare

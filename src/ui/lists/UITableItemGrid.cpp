@@ -7,17 +7,6 @@
 
 namespace CodeShare {
 
-void UITableItemGrid::OnEnabled() {
-    DirtyNode::OnEnabled();
-    EnsureAwake();
-}
-
-void UITableItemGrid::EnsureAwake() {
-    if (mAwake) return;
-    mAwake = true;
-    Awake();
-}
-
 void UITableItemGrid::Awake() {
     if (plaf::Sprite* bg = m_bg.Get()) m_bg_height = static_cast<float>(bg->height);
 }

@@ -11,6 +11,7 @@
 #include "platform/ObjectRef.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Widget.h"
+#include "ui/AwakeOnEnable.h"
 #include "ui/UIItemData.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIItemSlot.h"
@@ -19,7 +20,7 @@ namespace CodeShare {
 
 class UIItemTable;
 
-class UITableItemGrid : public DirtyNode, public plaf::UiMessageReceiver {
+class UITableItemGrid : public AwakeOnEnable<DirtyNode>, public plaf::UiMessageReceiver {
 public:
     plaf::Ref<UIItemGrid> m_Grid;
     plaf::Ref<plaf::Sprite> m_bg;            // stretched to the open grid
@@ -69,12 +70,7 @@ protected:
     // In single-open mode the first row opens and selects its first cell.
     void OnReset() override;
     // The creation hook: runs at the first enable (or when a table takes the row).
-    virtual void Awake();
-    void OnEnabled() override;
-
-private:
-    void EnsureAwake();
-    bool mAwake = false;
+    void Awake() override;
 };
 
 } // namespace CodeShare

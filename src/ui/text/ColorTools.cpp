@@ -1,5 +1,8 @@
 #include "ui/text/ColorTools.h"
 
+#include <algorithm>
+
+#include "app/TextFields.h"
 #include "platform/ui/Widget.h"
 
 namespace {
@@ -29,12 +32,8 @@ const char* ColorText(CommonColorType type) {
     return "dfdfdfff";
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return 0;
-}
+// A hexadecimal digit's value, 0 for any other character.
+int HexDigit(char c) { return std::max(HexDigitValue(c), 0); }
 
 float Channel(const char* text, int pair) { return (HexDigit(text[pair * 2]) * 16 + HexDigit(text[pair * 2 + 1])) / 255.0f; }
 

@@ -4,6 +4,7 @@
 
 #include "app/Utils.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/UiTools.h"
 
 namespace CodeShare {
@@ -25,9 +26,6 @@ bool ParseCount(const std::string& text, uint64_t& value) {
     return true;
 }
 
-void ShowObject(const plaf::Ref<plaf::GameObject>& object, bool show) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(show);
-}
 } // namespace
 
 void UIItemCountInput::Awake() {
@@ -112,12 +110,12 @@ void UIItemCountInput::OnInputValueChanged() {
 
 void UIItemCountInput::RefreshBtnInfo() {
     bool canAdd = m_curValue < m_maxValue, canSub = m_minValue < m_curValue;
-    ShowObject(m_addObj, canAdd);
+    plaf::SetActive(m_addObj, canAdd);
     if (m_isLongPressAble && !canAdd) Utils::BIT_CLR(m_onPress, kAddHeld);
-    ShowObject(m_subObj, canSub);
+    plaf::SetActive(m_subObj, canSub);
     if (m_isLongPressAble && !canSub) Utils::BIT_CLR(m_onPress, kSubHeld);
-    ShowObject(m_maxObj, canAdd);
-    ShowObject(m_minObj, canSub);
+    plaf::SetActive(m_maxObj, canAdd);
+    plaf::SetActive(m_minObj, canSub);
 }
 
 void UIItemCountInput::WatchHold(plaf::GameObject* button, int32_t bit) {

@@ -52,10 +52,6 @@ void FollowTable(const plaf::Ref<plaf::Table>& table, const plaf::Ref<plaf::Spri
 void Relayout(const plaf::Ref<plaf::Table>& table) {
     if (plaf::Table* t = table.Get()) t->Reposition();
 }
-void Show(const plaf::Ref<plaf::Label>& label, bool shown) {
-    if (plaf::Label* l = label.Get()) l->GetGameObject()->SetActive(shown);
-}
-
 } // namespace
 
 // ---- Fairyland
@@ -153,9 +149,9 @@ void zov_FairyLandTableView::OnFrame() {
         plaf::SetText(m_Time2Desc, m_AllTime == 0 ? std::string("0") : SpanText(static_cast<int64_t>(m_AllTime)));
         showDesNotEnough();
         const bool enough = ValidHostingTime != 0 && HostingTime != 0 && m_AllTime != 0;
-        Show(m_EnoughDesc, enough);
-        Show(m_NotEnoughDesc, false);
-        Show(m_HostNotEnough, !enough);
+        plaf::SetActive(m_EnoughDesc, enough);
+        plaf::SetActive(m_NotEnoughDesc, false);
+        plaf::SetActive(m_HostNotEnough, !enough);
         if (enough) {
             plaf::SetText(m_baijuTime, SpanText(static_cast<int64_t>(ValidHostingTime)));
             plaf::SetText(m_baijuEX, std::to_string(HostingEXP));

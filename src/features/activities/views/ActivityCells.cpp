@@ -16,10 +16,6 @@ using InstanceText::Text;
 
 enum : uint64_t { kQuizRightAnswersText = 6260, kQuizNoBoxText = 6261 };
 
-void ShowCellPart(const plaf::Ref<plaf::GameObject>& object, bool show) {
-    if (plaf::GameObject* o = object.Get(); o && o->ActiveSelf() != show) o->SetActive(show);
-}
-
 } // namespace
 
 void bossSlot::OnReset() {
@@ -28,8 +24,8 @@ void bossSlot::OnReset() {
     if (!data) return;
     const bool alive = data->hpValue > 0;
     if (plaf::Slider* slider = hpSlider.Get()) slider->SetValue(alive ? data->hpValue : 0);
-    ShowCellPart(live, alive);
-    ShowCellPart(death, !alive);
+    plaf::SetActive(live, alive);
+    plaf::SetActive(death, !alive);
 }
 
 void WorldQuestionAwardSlot::OnReset() {
@@ -44,7 +40,7 @@ void WorldQuestionAwardSlot::OnReset() {
             icon->spriteName.clear();
             icon->GetGameObject()->SetActive(false);
         }
-        ShowCellPart(goGet, false);
+        plaf::SetActive(goGet, false);
         return;
     }
     SetText(lblName, "");
@@ -53,7 +49,7 @@ void WorldQuestionAwardSlot::OnReset() {
         DataManager::GetItemIconPath(data->nBoxId, icon, true);
     }
     SetText(lblNum, Text(kQuizRightAnswersText, {data->nRightNum}));
-    ShowCellPart(goGet, Hero::Instance().m_nRightNum >= data->nRightNum);
+    plaf::SetActive(goGet, Hero::Instance().m_nRightNum >= data->nRightNum);
 }
 
 void WorldQuestionAwardSlot::OnShowTips() {

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "app/CTimeZoneMgr.h"
-#include "app/MPEventArgs.h"
 #include "app/MPETypes.h"
+#include "app/MPEventArgs.h"
 #include "control/HeroController.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
@@ -21,15 +21,12 @@
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
 #include "platform/HookSlot.h"
+#include "platform/ui/RefSetters.h"
 #include "ui/UIGameItemData.h"
 #include "ui/UIItemGrid.h"
 #include "world/Hero.h"
 
 namespace {
-
-void MapShowObject(const plaf::Ref<plaf::GameObject>& object, bool shown) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 void BindList(const plaf::Ref<CodeShare::UIItemGrid>& grid, CodeShare::UIItemDataList& list) {
     if (CodeShare::UIItemGrid* g = grid.Get()) {
@@ -132,10 +129,10 @@ void ActivityMapView::SetCopyData() {
 void ActivityMapView::OnSelectActvtInfo(CodeShare::UIItemSlot* slot) {
     auto record = slot ? slot->GetItemData<ReplicaData>() : nullptr;
     if (!record) {
-        MapShowObject(m_right, false);
+        plaf::SetActive(m_right, false);
         return;
     }
-    MapShowObject(m_right, true);
+    plaf::SetActive(m_right, true);
     currLevelCopy = record->levelId;
     SetLevelData();
     SetTimeData(*record);
@@ -225,8 +222,8 @@ void ActivityMapView::ResetRewardInfo(const ReplicaData& record) {
 }
 
 void ActivityMapView::ChangeActvtShowStatus() {
-    MapShowObject(timeObj, m_isShowTime);
-    MapShowObject(levelObj, !m_isShowTime);
+    plaf::SetActive(timeObj, m_isShowTime);
+    plaf::SetActive(levelObj, !m_isShowTime);
 }
 
 void ActivityMapView::OnClickChangeShowStatus() {

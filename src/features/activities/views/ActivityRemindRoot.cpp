@@ -20,6 +20,7 @@
 #include "hud/mainview/MainView.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/text/HyperlinkHelper.h"
 #include "world/Hero.h"
@@ -32,10 +33,6 @@ constexpr uint32_t kAlreadyInActivityText = 861;
 constexpr uint32_t kRemainTitleTexts[] = {3802, 3803, 3808};
 // Minutes and seconds shown, hours and days folded into the minutes.
 constexpr int32_t kMinutesAndSeconds = (1 << 2) | (1 << 3);
-
-void SetShown(const plaf::Ref<plaf::GameObject>& object, bool shown) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 } // namespace
 
@@ -56,11 +53,11 @@ void ActivityRemindRoot::OnReset() {
 void ActivityRemindRoot::ShowActivity(uint32_t activityId) {
     mActivityRemind = DBMgr::Instance().tblActivityPrototype->GetEntry(activityId);
     if (!mActivityRemind) {
-        SetShown(gbContent, false);
+        plaf::SetActive(gbContent, false);
         nCloseTimeStamp = 0;
         return;
     }
-    SetShown(gbContent, true);
+    plaf::SetActive(gbContent, true);
     if (plaf::Sprite* icon = sprNameIcon.Get()) {
         DataManager::GetIconPath(mActivityRemind->picture, icon, true);
         icon->MakePixelPerfect();

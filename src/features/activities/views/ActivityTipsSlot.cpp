@@ -16,6 +16,7 @@
 #include "platform/GameObject.h"
 #include "platform/HookSlot.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/MessageManager.h"
 #include "world/Hero.h"
@@ -27,10 +28,6 @@ constexpr uint32_t kJoinText = 14603;
 constexpr uint32_t kCancelText = 800;
 constexpr uint32_t kDontActivityPrompt = 3;  // MessageBox::DontPromptType::DONT_ACTIVITY_PROMPT
 constexpr int32_t kAllButDays = ~1;
-
-void ShowObject(const plaf::Ref<plaf::GameObject>& object, bool shown) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 } // namespace
 
@@ -77,12 +74,12 @@ void ActivityTipsSlot::OnClickGoActivityMap() {
         DataManager::GetText4UI(kCancelText), nullptr, nullptr, nullptr, true, true);
 }
 
-void ActivityTipsSlot::OnClickCloseActivityTips() { ShowObject(m_activityCloseView, true); }
+void ActivityTipsSlot::OnClickCloseActivityTips() { plaf::SetActive(m_activityCloseView, true); }
 
-void ActivityTipsSlot::OnClickCancel() { ShowObject(m_activityCloseView, false); }
+void ActivityTipsSlot::OnClickCancel() { plaf::SetActive(m_activityCloseView, false); }
 
 void ActivityTipsSlot::OnClickClose() {
-    ShowObject(m_activityCloseView, false);
+    plaf::SetActive(m_activityCloseView, false);
     if (plaf::Toggle* toggle = m_notHint.Get(); toggle && toggle->Value())
         GameSetting::Instance().AddDontPrompt(kDontActivityPrompt);
     if (m_data) m_data->SetCanShow(false, true);

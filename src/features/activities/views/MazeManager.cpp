@@ -21,13 +21,6 @@
 
 namespace {
 
-void PostMaze(MPETypes type, std::vector<std::any> params = {}) {
-    MPEventManager* bus = MPEventManager::Instance();
-    if (!bus) return;
-    if (params.empty()) bus->AddNewEvent(type);
-    else bus->AddNewEvent(type, 0, std::move(params));
-}
-
 uint32_t ArgOf(const MazeTask* row, size_t i) { return row && i < row->Args.size() ? row->Args[i] : 0; }
 
 } // namespace
@@ -130,7 +123,7 @@ void MazeManager::EnterMazeMap(uint32_t mapIdx) {
         room->m_isEndPoint = i / 2 == end;
         m_mazeDataList.push_back(room);
     }
-    PostMaze(MPETypes::OnMazePlayerEnter);
+    MPEventManager::Post(MPETypes::OnMazePlayerEnter);
     MoveToMaze(static_cast<uint32_t>(start));
 }
 
@@ -142,7 +135,7 @@ void MazeManager::MoveToMaze(uint32_t idx) {
     if (m_curInMaze) m_curInMaze->PlayerMoveOut();
     m_curInMaze = std::static_pointer_cast<MazeData>(m_mazeDataList[idx]);
     m_curInMaze->PlayerMoveIn();
-    PostMaze(MPETypes::OnMazePlayerMoved);
+    MPEventManager::Post(MPETypes::OnMazePlayerMoved);
 }
 
 void MazeManager::UpdatePlayerPosition(uint32_t curIdx) { MoveToMaze(curIdx); }
@@ -186,7 +179,7 @@ void MazeManager::OnMazeQuestFinished(int8_t questID, bool isSuccess) {
         plaf::Log::Error("Error! Current quest is not Correct!");
         return;
     }
-    PostMaze(MPETypes::OnMazeQuestFinished, {static_cast<uint32_t>(static_cast<int32_t>(questID)), isSuccess});
+    MPEventManager::Post(MPETypes::OnMazeQuestFinished, 0, {static_cast<uint32_t>(static_cast<int32_t>(questID)), isSuccess});
 }
 
 void MazeManager::MazeFinish(uint64_t endTime, uint32_t killNum, uint32_t allExp) {

@@ -59,10 +59,6 @@ std::string MazeLongTime(uint64_t unixSeconds) {
     return text;
 }
 
-void MazeShow(const plaf::Ref<plaf::GameObject>& object, bool show) {
-    if (plaf::GameObject* o = object.Get(); o && o->ActiveSelf() != show) o->SetActive(show);
-}
-
 } // namespace
 
 // --- layer cells ---
@@ -96,7 +92,7 @@ void MazeSelectView::Awake() {
             if (alive.lock()) JudgeOverLayer();
         });
     }
-    MazeShow(OverLab, false);
+    plaf::SetActive(OverLab, false);
 }
 
 void MazeSelectView::OnDestroyed() {
@@ -138,7 +134,7 @@ void MazeSelectView::SetPlayerOverLayer(uint32_t layer, bool isOver) {
 
 void MazeSelectView::JudgeOverLayer() {
     const auto found = playerOverLayer.find(m_curLevel() + 1);
-    MazeShow(OverLab, found != playerOverLayer.end() && found->second);
+    plaf::SetActive(OverLab, found != playerOverLayer.end() && found->second);
 }
 
 void MazeSelectView::MoveLines(float lines) {
@@ -235,7 +231,7 @@ void MazeMapClipSlot::Awake() {
         bus->AddEventHandlerOfObj(this, MPETypes::OnMazePlayerMoved, [this](const MPEventArgs&) { OnPlayerMoved(); });
         mSubscribed = true;
     }
-    MazeShow(m_showObj, false);
+    plaf::SetActive(m_showObj, false);
 }
 
 void MazeMapClipSlot::OnDestroyed() {
@@ -247,21 +243,21 @@ void MazeMapClipSlot::OnDestroyed() {
 void MazeMapClipSlot::OnReset() {
     UIItemSlot::OnReset();
     m_data = GetItemData<MazeData>();
-    if (m_data) MazeShow(m_endPointSp, m_data->m_isEndPoint);
+    if (m_data) plaf::SetActive(m_endPointSp, m_data->m_isEndPoint);
     if (!m_data || !m_data->m_isPlayerPassed) {
-        MazeShow(m_showObj, false);
+        plaf::SetActive(m_showObj, false);
         return;
     }
     for (size_t dir = 0; dir < m_roadSpList.size() && dir < 4; ++dir)
-        MazeShow(m_roadSpList[dir], m_data->IsWayOpen(static_cast<MazeData::MazeDirection>(dir)));
-    MazeShow(m_playerSp, m_data->m_isPlayerIn);
-    MazeShow(m_showObj, true);
+        plaf::SetActive(m_roadSpList[dir], m_data->IsWayOpen(static_cast<MazeData::MazeDirection>(dir)));
+    plaf::SetActive(m_playerSp, m_data->m_isPlayerIn);
+    plaf::SetActive(m_showObj, true);
 }
 
 void MazeMapClipSlot::OnPlayerMoved() {
     if (!m_data) return;
-    MazeShow(m_showObj, m_data->m_isPlayerPassed);
-    MazeShow(m_playerSp, m_data->m_isPlayerIn);
+    plaf::SetActive(m_showObj, m_data->m_isPlayerPassed);
+    plaf::SetActive(m_playerSp, m_data->m_isPlayerIn);
 }
 
 void MazeMapClipSlot::OnFrame() {

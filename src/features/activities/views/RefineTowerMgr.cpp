@@ -42,13 +42,6 @@ enum : uint64_t {
 constexpr uint32_t kTowerConfirmText = 802;
 constexpr uint32_t kTowerTimeRow = 11;
 
-void PostTower(MPETypes type, std::vector<std::any> params = {}) {
-    MPEventManager* bus = MPEventManager::Instance();
-    if (!bus) return;
-    if (params.empty()) bus->AddNewEvent(type);
-    else bus->AddNewEvent(type, 0, std::move(params));
-}
-
 int64_t TowerSecondsTo(uint64_t at) {
     const int64_t left = static_cast<int64_t>(at) - AppTime::RealServerTime();
     return left > 0 ? left : 0;
@@ -155,7 +148,7 @@ void RefineTowerMgr::OnRefineTowerStageChanged(uint32_t toStage, uint64_t startT
     m_stageStartTime = startTime;
     m_stagePrepareTime = prepareTime;
     m_stageTotalTime = totalTime;
-    PostTower(MPETypes::OnRefineTowerStageChanged);
+    MPEventManager::Post(MPETypes::OnRefineTowerStageChanged);
     if (toStage == static_cast<uint32_t>(Stage::FinalStage))
         if (AppGame* app = AppGame::Instance()) app->StartTask(StartRefineFinalStageAni());
     if (toStage > static_cast<uint32_t>(Stage::FinalStage)) return;
@@ -173,7 +166,7 @@ void RefineTowerMgr::OnRefineTowerStageChanged(uint32_t toStage, uint64_t startT
 }
 
 void RefineTowerMgr::OnRefineTowerFinished(bool isSuccess) {
-    PostTower(MPETypes::OnRefineTowerFinish, {isSuccess});
+    MPEventManager::Post(MPETypes::OnRefineTowerFinish, 0, {isSuccess});
     CodeShare::PushMainForm("RefineTowerFinishView", std::make_shared<CodeShare::FormParamter>(isSuccess));
     ShowRefineTowerTaskPanel(false);
     if (RoleTaskWindow* tracker = RoleTaskWindow::Instance()) tracker->GetGameObject()->SetActive(true);
@@ -214,7 +207,7 @@ plaf::Task RefineTowerMgr::StartRefineFinalStageAni() {
     Hero& hero = Hero::Instance();
     hero.AddCantControlFlag(Unit::RefineTowerAni);
     hero.AddCantMoveFlag(Unit::RefineTowerAni);
-    PostTower(MPETypes::OnRefineTower_FinalAni_Start);
+    MPEventManager::Post(MPETypes::OnRefineTower_FinalAni_Start);
     while (plaf::Time::RealtimeSinceStartup() < fallEnd) {
         if (HeroController* controller = HeroController::Local()) {
             plaf::Transform& body = controller->GetTransform();
@@ -227,7 +220,7 @@ plaf::Task RefineTowerMgr::StartRefineFinalStageAni() {
         co_await plaf::NextFrame{};
     }
     if (HeroController* controller = HeroController::Local()) controller->GetTransform().SetLocalRotation(plaf::Quaternion{});
-    PostTower(MPETypes::OnRefineTower_FinalAni_End);
+    MPEventManager::Post(MPETypes::OnRefineTower_FinalAni_End);
     Instance().SendTeleportToNextStage();
     hero.RemoveCantControlFlag(Unit::RefineTowerAni);
     hero.RemoveCantMoveFlag(Unit::RefineTowerAni);

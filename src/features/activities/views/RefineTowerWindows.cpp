@@ -77,10 +77,6 @@ std::string TowerClock(int64_t seconds) {
     return text;
 }
 
-void ShowTowerLabel(const plaf::Ref<plaf::Label>& label, bool show) {
-    if (plaf::Label* l = label.Get(); l && l->GetGameObject()->ActiveSelf() != show) l->GetGameObject()->SetActive(show);
-}
-
 } // namespace
 
 void ShowRefineTowerTaskPanel(bool show) {
@@ -99,7 +95,7 @@ void RefineTowerJoinForm::OnOpen() {
     SetText(m_towerOpenInfo, "");
     SetText(m_curTowerInfo, "");
     SetText(m_joinTowerReq, "");
-    ShowTowerLabel(m_joinTowerReq, false);
+    plaf::SetActive(m_joinTowerReq, false);
     InitPlayerEquips();
     TableForm::OnOpen();
     RefineTowerMgr::Instance().SendRefreshHeroTowerInfo(
@@ -147,7 +143,7 @@ void RefineTowerJoinForm::ResetTowerInfoByStatus(uint32_t playerCount, Status st
 
 void RefineTowerJoinForm::ShowRequirement(bool show, uint64_t text) {
     if (show) SetText(m_joinTowerReq, Text(text));
-    ShowTowerLabel(m_joinTowerReq, show);
+    plaf::SetActive(m_joinTowerReq, show);
 }
 
 void RefineTowerJoinForm::RefreshTowerStateText(uint32_t playerCount, Status status, const std::string& time) {
@@ -310,8 +306,8 @@ void RefineTowerTaskWindow::OpenTask(bool on) {
     if (!on) return;
     OnClickOpenTask(true);
     if (RefineTowerTaskItemSlot* cell = slot.Get()) {
-        ShowTowerLabel(cell->surplusLab, true);
-        ShowTowerLabel(cell->timeLab, true);
+        plaf::SetActive(cell->surplusLab, true);
+        plaf::SetActive(cell->timeLab, true);
     }
 }
 
@@ -319,8 +315,8 @@ void RefineTowerTaskWindow::OpenTeam(bool on) {
     if (!on) return;
     OnClickOpenTeam(true);
     if (RefineTowerTaskItemSlot* cell = slot.Get()) {
-        ShowTowerLabel(cell->surplusLab, false);
-        ShowTowerLabel(cell->timeLab, false);
+        plaf::SetActive(cell->surplusLab, false);
+        plaf::SetActive(cell->timeLab, false);
     }
 }
 

@@ -1,12 +1,10 @@
 #include "features/activities/views/SupersededJoinForms.h"
 
-#include <memory>
-
 #include "data/DataManager.h"
 #include "data/rows/GlobalValueId.h"
 #include "features/activities/ActivityRequests.h"
 #include "features/activities/ActivityTypes.h"
-#include "features/activities/DemonSquareGroupData.h"
+#include "features/activities/LevelBands.h"
 #include "net/GameSession.h"
 #include "ui/UIItemGrid.h"
 
@@ -21,14 +19,9 @@ void DemonSquareForm::GetTimeData() {
 }
 
 void DemonSquareForm::GetGroupData() {
-    itemList.clear();
     const std::vector<uint32_t> lows = DataManager::GetGlobalValueU32Vals(global_value_Id::DevilSquare);
-    for (size_t i = 0; i < lows.size(); ++i) {
-        auto band = std::make_shared<DemonSquareGroupData>();
-        band->lowLv = lows[i];
-        band->hightLv = i + 1 < lows.size() ? static_cast<int32_t>(lows[i + 1]) - 1 : -1;
-        itemList.push_back(std::move(band));
-    }
+    const LevelBands::List bands = LevelBands::Between(lows, 0, static_cast<int64_t>(lows.size()));
+    itemList.assign(bands.begin(), bands.end());
     if (CodeShare::UIItemGrid* grid = itemGrid.Get()) grid->DataProvider(&itemList);
 }
 

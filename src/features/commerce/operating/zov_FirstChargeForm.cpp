@@ -30,10 +30,6 @@ constexpr size_t kRebateRowBgParam = 7;
 constexpr const char* kFirstChargeCountDownName = "first charge count down";
 constexpr int64_t kSecondsPerDay = 86400;
 
-void ShowUnlessNull(const plaf::Ref<plaf::Label>& label, bool shown) {
-    if (plaf::Label* l = label.Get()) l->GetGameObject()->SetActive(shown);
-}
-
 } // namespace
 
 namespace OperatingCharge {
@@ -88,7 +84,7 @@ void zov_FirstChargeForm::OnMPEventHandler(const MPEventArgs& args) {
 void zov_FirstChargeForm::InitView() {
     plaf::SetActive(getBtnObj, false);
     plaf::SetActive(gotObj, false);
-    ShowUnlessNull(countDown, false);
+    plaf::SetActive(countDown, false);
     plaf::SetActive(goBtnObj, true);
 }
 
@@ -135,12 +131,12 @@ void zov_FirstChargeForm::CheckRewardState() {
     CoroutineMgr::StopCoroutine(this, kFirstChargeCountDownName);
     const bool joined = operatingData && operatingData->isJoin;
     plaf::SetActive(goBtnObj, !joined);
-    ShowUnlessNull(countDown, false);
+    plaf::SetActive(countDown, false);
     if (!joined || !currData) return;
     plaf::SetActive(getBtnObj, currData->state == OpratingRewardState::Available);
     plaf::SetActive(gotObj, currData->state == OpratingRewardState::Received);
     if (currData->state != OpratingRewardState::None) return;
-    ShowUnlessNull(countDown, true);
+    plaf::SetActive(countDown, true);
     CheckCountDown();
     // The tick may have found the day already come.
     if (currData && currData->state == OpratingRewardState::None)

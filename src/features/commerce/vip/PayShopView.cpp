@@ -115,26 +115,20 @@ void PayShopView::SetAmount(uint32_t amount) {
     if (plaf::InputField* input = BuyNUM.Get()) input->SetValue(std::to_string(amount));
 }
 
-void PayShopView::OnClickAdd() {
+std::optional<uint32_t> PayShopView::TypedAmount() const {
     const plaf::InputField* input = BuyNUM.Get();
-    if (!input) return;
+    if (!input) return std::nullopt;
     const auto amount = CodeShare::ParseDecimal<uint32_t>(input->Value());
-    if (!amount) {
-        plaf::Log::Error("pay shop amount \"" + input->Value() + "\" is not a number");
-        return;
-    }
-    SetAmount(*amount + 1);
+    if (!amount) plaf::Log::Error("pay shop amount \"" + input->Value() + "\" is not a number");
+    return amount;
+}
+
+void PayShopView::OnClickAdd() {
+    if (const auto amount = TypedAmount()) SetAmount(*amount + 1);
 }
 
 void PayShopView::OnClickReduce() {
-    const plaf::InputField* input = BuyNUM.Get();
-    if (!input) return;
-    const auto amount = CodeShare::ParseDecimal<uint32_t>(input->Value());
-    if (!amount) {
-        plaf::Log::Error("pay shop amount \"" + input->Value() + "\" is not a number");
-        return;
-    }
-    if (*amount > kLowestAmount) SetAmount(*amount - 1);
+    if (const auto amount = TypedAmount(); amount && *amount > kLowestAmount) SetAmount(*amount - 1);
 }
 
 void PayShopView::OnClickBuyConfirm() {

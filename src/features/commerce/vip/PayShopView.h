@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,8 @@ protected:
 private:
     void DrawMoney();
     void SetAmount(uint32_t amount);
+    // The amount typed, when it is a number (else logged); none without the input field.
+    std::optional<uint32_t> TypedAmount() const;
     bool mPressBound = false;
 };
 

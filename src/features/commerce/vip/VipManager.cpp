@@ -10,12 +10,6 @@
 #include "data/rows/GlobalValueId.h"
 #include "world/Hero.h"
 
-namespace {
-void Post(MPETypes type) {
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type);
-}
-} // namespace
-
 void VipManager::VipStatusUnPack(NetBuffer& packet) {
     const int32_t flags = packet.Read<int32_t>();
     if (flags & VSS_BuyCount) BuyCountUnPack(packet);
@@ -31,7 +25,7 @@ void VipManager::BuyCountUnPack(NetBuffer& packet) {
         const uint32_t id = packet.Read<uint32_t>();
         m_PayCounts[id] = packet.Read<uint32_t>();
     }
-    Post(MPETypes::PAY_SUCCESS);
+    MPEventManager::Post(MPETypes::PAY_SUCCESS);
 }
 
 void VipManager::GiftBagUnPack(NetBuffer& packet) {
@@ -53,14 +47,14 @@ void VipManager::CardUnPack(NetBuffer& packet) {
         const uint32_t id = packet.Read<uint32_t>();
         m_BuyCards[id] = id;
     }
-    Post(MPETypes::VIP_CARD_REFRESH);
+    MPEventManager::Post(MPETypes::VIP_CARD_REFRESH);
 }
 
 void VipManager::PrivilegeUnPack(NetBuffer& packet) {
     alreadyBuyVipPrivilegeList.clear();
     const uint16_t n = packet.Read<uint16_t>();
     for (uint16_t i = 0; i < n; ++i) packet.Read<uint32_t>();
-    Post(MPETypes::VIP_CARD_REFRESH);
+    MPEventManager::Post(MPETypes::VIP_CARD_REFRESH);
 }
 
 void VipManager::Clear() {

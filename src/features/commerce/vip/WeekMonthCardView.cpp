@@ -31,13 +31,6 @@ void TieCurrency(const plaf::Ref<plaf::Sprite>& ref, uint32_t chequeType) {
     }
 }
 
-void Show(const plaf::Ref<plaf::Label>& ref, bool shown) {
-    if (plaf::Label* label = ref.Get()) label->GetGameObject()->SetActive(shown);
-}
-void Show(const plaf::Ref<plaf::Sprite>& ref, bool shown) {
-    if (plaf::Sprite* sprite = ref.Get()) sprite->GetGameObject()->SetActive(shown);
-}
-
 } // namespace
 
 void WeekMonthCardView::OnOpen() {
@@ -105,22 +98,22 @@ void WeekMonthCardView::DrawPanel(WeekMonthCardPanel& panel, int64_t now) {
     TieCurrency(panel.currency, panel.returnUnit);
     plaf::Button* button = panel.buyBtn.Get();
     if (panel.isBuy) {
-        Show(panel.buyBtnPrice, false);
-        Show(panel.buyBtnSpr, false);
+        plaf::SetActive(panel.buyBtnPrice, false);
+        plaf::SetActive(panel.buyBtnSpr, false);
         const auto claim = static_cast<int64_t>(panel.lastReceivetime);
         const bool claimed = panel.lastReceivetime != 0 && now - claim <= kDay;
-        Show(panel.receiveLbl, claimed);
-        Show(panel.rebateLbl, !claimed);
+        plaf::SetActive(panel.receiveLbl, claimed);
+        plaf::SetActive(panel.rebateLbl, !claimed);
         if (claimed) plaf::SetText(panel.receiveLbl, DataManager::GetText4UI(kTextReceive));
         else plaf::SetText(panel.rebateLbl, DataManager::GetText4UI(kTextRebate));
         if (button) button->isEnabled = !claimed;
     } else {
         plaf::SetText(panel.buyBtnPrice, std::to_string(panel.price));
-        Show(panel.buyBtnPrice, true);
+        plaf::SetActive(panel.buyBtnPrice, true);
         TieCurrency(panel.buyBtnSpr, panel.priceUnit);
-        Show(panel.buyBtnSpr, true);
-        Show(panel.rebateLbl, false);
-        Show(panel.receiveLbl, false);
+        plaf::SetActive(panel.buyBtnSpr, true);
+        plaf::SetActive(panel.rebateLbl, false);
+        plaf::SetActive(panel.receiveLbl, false);
         if (button) button->isEnabled = true;
     }
 }
@@ -225,7 +218,7 @@ void WeekMonthCardSolt::OnReset() {
             m_returnQuantityEveryday = row->returnQuantityEveryday;
         }
     }
-    Show(m_currencySpr, false);
+    plaf::SetActive(m_currencySpr, false);
     GetGameObject()->SetActive(true);
     if (data->weekCardID == 0) {
         plaf::SetText(m_exclusiveLbl, DataManager::GetText4UI(kTextDailyReturn, {m_returnQuantityEveryday}));

@@ -48,10 +48,6 @@ constexpr uint32_t kTextDiscountTip = 2050, kTextBuyPackTip = 2062, kTextMoneySh
                    kTextBuyCaption = 835, kTextOk = 802, kTextCancelBox = 800;
 constexpr uint32_t kShowVipFlag = 1;
 
-void PostEvent(MPETypes type) {
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type);
-}
-
 int32_t HeroVipLevel() { return Hero::Instance().m_vipLv(); }
 
 const vipbenefit* BenefitOf(uint32_t level) { return DBMgr::Instance().tblVipbenefit->GetEntry(level); }
@@ -256,7 +252,7 @@ void yurk_VipTableForm::OnClickChange() {
     session->SendChangeSelfVipShow(!sw->Value(), [self = plaf::Ref<yurk_VipTableForm>(this)] {
         if (yurk_VipTableForm* form = self.Get())
             if (plaf::Toggle* t = form->toggle.Get()) t->SetValue(!t->Value());
-        PostEvent(MPETypes::UPDATE_VIP_STATE);
+        MPEventManager::Post(MPETypes::UPDATE_VIP_STATE);
     });
 }
 
@@ -319,7 +315,7 @@ bool yurk_VipTableForm::ReceiveUiMessage(std::string_view message, plaf::GameObj
     return true;
 }
 
-void yurk_VipTableForm::RaiseVipRedDots() { PostEvent(MPETypes::RD_REFRESH_VIP); }
+void yurk_VipTableForm::RaiseVipRedDots() { MPEventManager::Post(MPETypes::RD_REFRESH_VIP); }
 
 bool yurk_VipTableForm::IsShowREDDOTBuyVip(uint32_t level) {
     const auto& vip = Hero::Instance().m_VipManager;

@@ -48,9 +48,6 @@ CardArgs ArgsOf(uint32_t id) {
 void Place(const plaf::Ref<plaf::Label>& ref, const plaf::Vector3& at) {
     if (plaf::Label* label = ref.Get()) label->GetGameObject()->GetTransform().SetLocalPosition(at);
 }
-void ShowLabel(const plaf::Ref<plaf::Label>& ref, bool shown) {
-    if (plaf::Label* label = ref.Get()) label->GetGameObject()->SetActive(shown);
-}
 void PixelPerfect(const plaf::Ref<plaf::Sprite>& ref) {
     if (plaf::Sprite* sprite = ref.Get()) sprite->MakePixelPerfect();
 }
@@ -95,10 +92,10 @@ void zov_MonthlyCardView::DrawMonthlyCard(CardItemData& card, CodeShare::UIItemD
     const bool owned = vip && vip->m_MonthCards.count(id) > 0;
     ShowOwnership(card, owned, claimed);
     if (owned) {
-        ShowLabel(card.itemDes1, false);
+        plaf::SetActive(card.itemDes1, false);
         Place(card.itemDes2, {0, -68, 0});
     } else {
-        ShowLabel(card.itemDes1, true);
+        plaf::SetActive(card.itemDes1, true);
         Place(card.itemDes1, {-42, -68, 0});
         Place(card.itemDes2, {42, -68, 0});
         const CardArgs args = ArgsOf(id);

@@ -65,7 +65,7 @@ void wupa_FirstPayGiftbagView::FreshBtnIcon() {
             SetCaption(*button, DataManager::GetText4UI(state == FirstPayState::FIRST_NO_PAY ? kPayText : kClaimText));
         }
     }
-    welfareui::Show(lblHasGet, !claimable);
+    plaf::SetActive(lblHasGet, !claimable);
     PlaySfx(state == FirstPayState::FIRST_PAY_NO_GET_REWARD);
 }
 
@@ -156,15 +156,15 @@ void wupa_BenefitPointActivitySlot::OnReset() {
     using S = BenefitActivityDef::FINALREWARD_STATE;
     switch (data->HasGet) {
     case S::CAN_GET:
-        welfareui::Show(ExchangeBtn, true);
+        plaf::SetActive(ExchangeBtn, true);
         if (plaf::Button* button = ExchangeBtn.Get())
             SetCaption(*button, DataManager::GetText4UI(kExchangeText, {FormatArg(data->ItemPoint)}));
-        welfareui::Show(HasExchange, false);
+        plaf::SetActive(HasExchange, false);
         break;
     case S::HAS_GET:
     case S::INSUFFICIENT_CONDITIONS:
-        welfareui::Show(ExchangeBtn, false);
-        welfareui::Show(HasExchange, true);
+        plaf::SetActive(ExchangeBtn, false);
+        plaf::SetActive(HasExchange, true);
         plaf::SetText(HasExchange, DataManager::GetText4UI(data->HasGet == S::HAS_GET ? kExchangedText : kShortText));
         break;
     }

@@ -91,8 +91,8 @@ void RightRankSlot::OnReset() {
     plaf::SetText(PlayerName, EscapeMarkup(data->playername));
     plaf::SetText(IntegralNum, std::to_string(data->integralnum));
     const bool medal = data->ranknum >= 1 && data->ranknum <= 3;
-    welfareui::Show(NumIcon, medal);
-    welfareui::Show(RankNum, !medal);
+    plaf::SetActive(NumIcon, medal);
+    plaf::SetActive(RankNum, !medal);
     if (medal) welfareui::SetSprite(NumIcon, "ranking_" + std::to_string(data->ranknum));
     welfareui::SetSprite(_BG, data->ranknum == 1 ? "txtSelectBg" : "txtBg");
 }

@@ -4,15 +4,10 @@
 
 #include <string>
 
-#include "platform/GameObject.h"
 #include "platform/ObjectRef.h"
 #include "platform/ui/Widget.h"
 
 namespace welfareui {
-
-template <class W> void Show(const plaf::Ref<W>& ref, bool shown) {
-    if (W* w = ref.Get()) w->GetGameObject()->SetActive(shown);
-}
 
 inline void SetSprite(const plaf::Ref<plaf::Sprite>& ref, const std::string& name) {
     if (plaf::Sprite* sprite = ref.Get()) {

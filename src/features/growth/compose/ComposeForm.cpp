@@ -11,6 +11,7 @@
 #include "features/items/cells/qir_GameItemSlot.h"
 #include "features/items/windows/ItemPageGrid.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIGameItemData.h"
 #include "ui/UIItemGrid.h"
@@ -56,7 +57,7 @@ void ComposeForm::OnReset() {
     GetItemData();
     GetSelectItemData();
     GetNeedItemData();
-    ItemPageGrid::Show(show, true);
+    plaf::SetActive(show, true);
 }
 
 void ComposeForm::OnMPEventHandler(const MPEventArgs& args) {
@@ -66,10 +67,10 @@ void ComposeForm::OnMPEventHandler(const MPEventArgs& args) {
     case MPETypes::PLAYERNAME_TRESURE_TITLE:
         GetItemData();
         GetNeedItemData();
-        ItemPageGrid::Show(show, true);
+        plaf::SetActive(show, true);
         break;
     case MPETypes::COMPOSENEEDITEM:
-        if (const SyntheticProps* row = SelectedRow()) ItemPageGrid::SetText(m_SucRate, ComposeShared::RateText(row->probability));
+        if (const SyntheticProps* row = SelectedRow()) plaf::SetText(m_SucRate, ComposeShared::RateText(row->probability));
         break;
     default: break;
     }
@@ -82,7 +83,7 @@ void ComposeForm::GetSelectItemData() {
         if (auto record = Item::CreateGameItemData(row.getProps, row.getNum, false, true, static_cast<uint32_t>(-1)))
             m_SelectItemDataList.push_back(record);
         const uint32_t rule = RuleTextOf(m_OpenType);
-        ItemPageGrid::SetText(ruleDes, rule != 0 ? DataManager::GetText4UI(rule) + "\n" : std::string());
+        plaf::SetText(ruleDes, rule != 0 ? DataManager::GetText4UI(rule) + "\n" : std::string());
     }
     if (CodeShare::UIItemGrid* grid = m_SelectItemGrid.Get()) {
         grid->DataProvider(&m_SelectItemDataList);
@@ -96,7 +97,7 @@ void ComposeForm::OnSelectItem(CodeShare::UIItemSlot* slot) {
     if (!slot) return;
     m_CurSelectItem = slot->GetItemData<CodeShare::UIGameItemData>();
     if (!m_CurSelectItem) return;
-    ItemPageGrid::Show(show, true);
+    plaf::SetActive(show, true);
     GetNeedItemData();
     GetItemData();
 }
@@ -114,21 +115,21 @@ void ComposeForm::GetNeedItemData() {
             money->SetItemData(nullptr);
             money->Dirty(false);
         }
-        ItemPageGrid::SetText(m_SucRate, std::string());
+        plaf::SetText(m_SucRate, std::string());
         return;
     }
     if (m_NeedItemGrid) m_NeedItemGrid->GetGameObject()->SetActive(true);
     if (!row->demandProps.empty()) {
         const bool gold = std::find(row->demandProps.begin(), row->demandProps.end(), ComposeShared::kGoldId) !=
                           row->demandProps.end();
-        for (const auto* object : {&NeedLab, &NeedMoney, &IconMoney}) ItemPageGrid::Show(*object, gold);
+        for (const auto* object : {&NeedLab, &NeedMoney, &IconMoney}) plaf::SetActive(*object, gold);
     }
     ComposeShared::FillMaterials(row->demandProps, row->demandNum, m_NeedItemDataList, m_NeedMoney.Get(), true);
     if (CodeShare::UIItemGrid* grid = m_NeedItemGrid.Get()) {
         grid->DataProvider(&m_NeedItemDataList);
         grid->ResetScrollViewPosition();
     }
-    ItemPageGrid::SetText(m_SucRate, ComposeShared::RateText(row->probability));
+    plaf::SetText(m_SucRate, ComposeShared::RateText(row->probability));
 }
 
 void ComposeForm::GetItemData() {

@@ -1,5 +1,6 @@
 #include "features/growth/compose/ComposeFormBase.h"
 
+#include "features/growth/GrowthFlow.h"
 #include "platform/GameObject.h"
 #include "ui/UIItemGrid.h"
 
@@ -15,10 +16,7 @@ void ComposeFormBase::SetupArg(const CodeShare::FormParamterPtr& p) {
     const ComposeShared::OpenArgs args = ComposeShared::ReadOpenArgs(p);
     pGUID = args.guid;
     npcFunc = args.npcFunc;
-    GetBtnsItemData();
-    ComposeShared::ShowHeader(compoundLab, popItemDataDic, args.param);
-    isOpen = false;
-    if (m_BtnsItemGrid) m_BtnsItemGrid->GetGameObject()->SetActive(false);
+    ComposeShared::OpenBtnsList(args, itemDataList, popItemDataDic, m_BtnsItemGrid, compoundLab, isOpen);
 }
 
 void ComposeFormBase::GetBtnsItemData() {
@@ -29,7 +27,7 @@ void ComposeFormBase::OnBtnsSelectItem(CodeShare::UIItemSlot* slot) {
     ComposeShared::OnBtnsSelectItem(*this, slot, popItemDataDic, pGUID, npcFunc, [this] { OnClickClose(); });
 }
 
-void ComposeFormBase::onDragFinished() { ComposeShared::BagDragFinished(m_BagItemGrid.Get(), currentPageIndex, maxPage); }
+void ComposeFormBase::onDragFinished() { GrowthFlow::OnGridDragFinished(m_BagItemGrid.Get(), currentPageIndex, maxPage); }
 
 void ComposeFormBase::OnClickTurnLeft() {
     mStrip.TurnLeft(m_SelectItemGrid ? m_SelectItemGrid->GetGameObject() : nullptr, minX, StripStep());

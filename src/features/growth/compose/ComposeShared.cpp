@@ -8,7 +8,6 @@
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/rows/NpcFunctionRows.h"
-#include "features/growth/GrowthFlow.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/cells/qir_GameItemSlot.h"
@@ -18,13 +17,13 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/Form.h"
 #include "ui/FormManager.h"
 #include "ui/UIGameItemData.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
-#include "ui/lists/ScrollViewLookup.h"
 #include "world/Hero.h"
 
 namespace ComposeShared {
@@ -109,7 +108,16 @@ void GetBtnsItemData(const npc_function* npcFunc, CodeShare::UIItemDataList& ite
 
 void ShowHeader(const plaf::Ref<plaf::Label>& compoundLab, const BtnDic& popItemDataDic, const std::string& param) {
     const auto it = popItemDataDic.find(param);
-    if (it != popItemDataDic.end()) ItemPageGrid::SetText(compoundLab, it->second->btnName);
+    if (it != popItemDataDic.end()) plaf::SetText(compoundLab, it->second->btnName);
+}
+
+void OpenBtnsList(const OpenArgs& args, CodeShare::UIItemDataList& itemDataList, BtnDic& popItemDataDic,
+                  const plaf::Ref<CodeShare::UIItemGrid>& grid, const plaf::Ref<plaf::Label>& compoundLab,
+                  bool& isOpen) {
+    GetBtnsItemData(args.npcFunc, itemDataList, popItemDataDic, grid.Get());
+    ShowHeader(compoundLab, popItemDataDic, args.param);
+    isOpen = false;
+    if (CodeShare::UIItemGrid* list = grid.Get()) list->GetGameObject()->SetActive(false);
 }
 
 void OnBtnsSelectItem(CodeShare::Form& self, CodeShare::UIItemSlot* slot, const BtnDic& popItemDataDic, ObjGUID pGUID,
@@ -186,11 +194,6 @@ int32_t BindBagPages(CodeShare::UIItemGrid* grid, CodeShare::UIItemDataList& lis
     return ItemPageGrid::BindPages(grid, list);
 }
 
-void BagDragFinished(CodeShare::UIItemGrid* grid, int32_t& currentPageIndex, int32_t maxPage) {
-    GrowthFlow::OnDragFinished(grid ? CodeShare::FindParentScrollView(*grid->GetGameObject()) : nullptr, currentPageIndex,
-                               maxPage);
-}
-
 void OnBagDragFinished(CodeShare::UIItemGrid* grid, plaf::Component& owner, std::function<void()> action) {
     ItemPageGrid::OnDragFinished(grid, owner, std::move(action));
 }
@@ -218,7 +221,7 @@ void SendCompose(const std::shared_ptr<CodeShare::UIGameItemData>& product) {
 
 void SetConsumeTempState(const plaf::Ref<plaf::GameObject>& consumeTemp, const plaf::Ref<plaf::Label>& ruleDes,
                          bool isActive) {
-    ItemPageGrid::Show(consumeTemp, isActive);
+    plaf::SetActive(consumeTemp, isActive);
     if (ruleDes) ruleDes->GetGameObject()->SetActive(!isActive);
 }
 

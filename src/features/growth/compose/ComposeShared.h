@@ -64,6 +64,12 @@ void GetBtnsItemData(const npc_function* npcFunc, CodeShare::UIItemDataList& ite
 // The header label shows the name of the button whose parameter string is `param`; kept
 // when there is none.
 void ShowHeader(const plaf::Ref<plaf::Label>& compoundLab, const BtnDic& popItemDataDic, const std::string& param);
+// The recipe-type list of a window opened with `args`: the buttons rebuilt from the NPC
+// function (GetBtnsItemData), the header naming the button of the parameter string, and the
+// list closed.
+void OpenBtnsList(const OpenArgs& args, CodeShare::UIItemDataList& itemDataList, BtnDic& popItemDataDic,
+                  const plaf::Ref<CodeShare::UIItemGrid>& grid, const plaf::Ref<plaf::Label>& compoundLab,
+                  bool& isOpen);
 // A chosen recipe type: `self` closes, `onClickClose` runs when the button closes the NPC
 // window, and the named window opens with (args, NPC id, NPC function). A name without a
 // window template opens nothing and is logged.
@@ -89,8 +95,6 @@ uint32_t BagCapacity();
 void PadToBag(CodeShare::UIItemDataList& list, size_t n);
 // Binds the bag list to its grid padded to whole pages; the page count.
 int32_t BindBagPages(CodeShare::UIItemGrid* grid, CodeShare::UIItemDataList& list);
-// The end of a drag of the bag list: one page on past 30 units, the list springs to it.
-void BagDragFinished(CodeShare::UIItemGrid* grid, int32_t& currentPageIndex, int32_t maxPage);
 // Calls `action` at the end of every drag of the grid's scroll view.
 void OnBagDragFinished(CodeShare::UIItemGrid* grid, plaf::Component& owner, std::function<void()> action);
 // A newly selected bag cell's model turns, the one left stops; then the tips of its item.

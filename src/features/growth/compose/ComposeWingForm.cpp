@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "buffer/NetBuffer.h"
-#include "data/ChequeType.h"
 #include "data/CTableCache.h"
+#include "data/ChequeType.h"
 #include "data/DBMgr.h"
 #include "data/rows/ItemSideRows.h"
 #include "data/rows/WingRows.h"
@@ -17,6 +17,7 @@
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIGameItemData.h"
 #include "ui/UIItemGrid.h"
@@ -59,7 +60,7 @@ void ComposeWingForm::Awake() {
 }
 
 void ComposeWingForm::SetupArg(const CodeShare::FormParamterPtr& p) {
-    ItemPageGrid::Show(m_SucRateItemView, false);
+    plaf::SetActive(m_SucRateItemView, false);
     ComposeFormBase::SetupArg(p);
 }
 
@@ -68,7 +69,7 @@ void ComposeWingForm::OnReset() {
     GetItemData();
     GetSelectItemData();
     GetNeedItemData();
-    ItemPageGrid::Show(isShow, true);
+    plaf::SetActive(isShow, true);
 }
 
 void ComposeWingForm::OnMPEventHandler(const MPEventArgs& args) {
@@ -80,7 +81,7 @@ void ComposeWingForm::OnMPEventHandler(const MPEventArgs& args) {
         m_CurSelectSpecialGridIdx = -1;
         GetItemData();
         GetNeedItemData();
-        ItemPageGrid::Show(isShow, true);
+        plaf::SetActive(isShow, true);
         break;
     case MPETypes::SELECT_ITEM_NUM_CLOSE: RefreshSucRate(); break;
     default: break;
@@ -113,7 +114,7 @@ void ComposeWingForm::OnSelectItem(CodeShare::UIItemSlot* slot) {
     GetNeedItemData();
     GetItemData();
     GetNeedItemText();
-    ItemPageGrid::Show(isShow, true);
+    plaf::SetActive(isShow, true);
 }
 
 void ComposeWingForm::GetNeedItemData() {
@@ -124,7 +125,7 @@ void ComposeWingForm::GetNeedItemData() {
             money->SetItemData(nullptr);
             money->Dirty(true);
         }
-        ItemPageGrid::SetText(m_SucRate, std::string());
+        plaf::SetText(m_SucRate, std::string());
     } else {
         if (m_NeedItemGrid) m_NeedItemGrid->GetGameObject()->SetActive(true);
         ComposeShared::FillMaterials(row->demandItem, row->demandNum, m_NeedItemDataList, m_NeedMoney.Get(), true);
@@ -132,7 +133,7 @@ void ComposeWingForm::GetNeedItemData() {
             grid->DataProvider(&m_NeedItemDataList);
             grid->ResetScrollViewPosition();
         }
-        ItemPageGrid::SetText(m_SucRate, ComposeShared::RateText(row->probability));
+        plaf::SetText(m_SucRate, ComposeShared::RateText(row->probability));
     }
     GetSpecialNeedItemData();
 }
@@ -234,8 +235,8 @@ void ComposeWingForm::GetItemData() {
     ComposeShared::PadToBag(m_BagItemDataList, m_BagItemDataList.size());
     maxPage = ComposeShared::BindBagPages(m_BagItemGrid.Get(), m_BagItemDataList);
     const Hero& hero = Hero::Instance();
-    ItemPageGrid::SetText(m_Gold, hero.GetHaveChequeString(ChequeType::Gold, false));
-    ItemPageGrid::SetText(m_BindGold, hero.GetHaveChequeString(ChequeType::BindDiamond, false));
+    plaf::SetText(m_Gold, hero.GetHaveChequeString(ChequeType::Gold, false));
+    plaf::SetText(m_BindGold, hero.GetHaveChequeString(ChequeType::BindDiamond, false));
 }
 
 bool ComposeWingForm::Suits(const Item& item, uint32_t main, uint32_t sub, size_t index) const {
@@ -309,7 +310,7 @@ void ComposeWingForm::RefreshSucRate() {
     rate = std::min(rate, kMaxRate) * 100;
     char text[32];
     std::snprintf(text, sizeof text, "%.1f%%", static_cast<double>(rate));
-    ItemPageGrid::SetText(m_SucRate, text);
+    plaf::SetText(m_SucRate, text);
     if (plaf::Label* inView = m_SucRateInItemView.Get(); inView && inView->GetGameObject()->ActiveInHierarchy())
         inView->SetText(text);
 }
@@ -350,7 +351,7 @@ void ComposeWingForm::OnClickShowRule() {
 
 void ComposeWingForm::OnClickOpenSucRateView() {
     if (plaf::Sprite* sprite = m_SucRateBtnSprite.Get()) sprite->spriteName = kPanelOpen;
-    ItemPageGrid::Show(m_SucRateItemView, true);
+    plaf::SetActive(m_SucRateItemView, true);
     if (m_SucRateInItemView && m_SucRate) m_SucRateInItemView->SetText(m_SucRate->Text());
     if (CodeShare::UIItemGrid* grid = m_SucItemGrid.Get()) {
         grid->ResetScrollViewPosition();
@@ -359,7 +360,7 @@ void ComposeWingForm::OnClickOpenSucRateView() {
 }
 
 void ComposeWingForm::OnClickCloseSucRateView() {
-    ItemPageGrid::Show(m_SucRateItemView, false);
+    plaf::SetActive(m_SucRateItemView, false);
     if (plaf::Sprite* sprite = m_SucRateBtnSprite.Get()) sprite->spriteName = kPanelClose;
 }
 

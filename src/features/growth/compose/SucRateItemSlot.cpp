@@ -8,9 +8,9 @@
 #include "data/rows/ItemRows.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
-#include "features/items/cells/CellShow.h"
 #include "features/items/windows/ItemPageGrid.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIMainLayer.h"
 
@@ -48,11 +48,11 @@ uint32_t SucRateItemSlot::Owned() const {
 void SucRateItemSlot::OnReset() {
     UIItemSlot::OnReset();
     mItem = GetItemData<Item>();
-    for (const auto* w : {&mIcon, &mQuality}) CellShow::Show(*w, mItem != nullptr);
-    for (const auto* w : {&nameLbl, &numLbl}) CellShow::Show(*w, mItem != nullptr);
+    for (const auto* w : {&mIcon, &mQuality}) plaf::SetActive(*w, mItem != nullptr);
+    for (const auto* w : {&nameLbl, &numLbl}) plaf::SetActive(*w, mItem != nullptr);
     if (!mItem) {
-        CellShow::Show(mAdd, false);
-        CellShow::Show(mCut, false);
+        plaf::SetActive(mAdd, false);
+        plaf::SetActive(mCut, false);
         return;
     }
     if (const ItemPrototype* proto = mItem->GetItemProto()) {
@@ -63,18 +63,18 @@ void SucRateItemSlot::OnReset() {
             DataManager::SetItemQualityLabelColor(name, proto->itemQuality);
         }
     }
-    CellShow::SetText(numLbl, CountText(Owned(), mItem->GetItemAmount()));
+    plaf::SetText(numLbl, CountText(Owned(), mItem->GetItemAmount()));
     SetShowNumBtn();
 }
 
 void SucRateItemSlot::SetShowNumBtn() {
     const bool selected = IsSelected() && mItem;
-    CellShow::Show(mAdd, selected);
-    CellShow::Show(mCut, selected);
+    plaf::SetActive(mAdd, selected);
+    plaf::SetActive(mCut, selected);
     if (!selected) return;
     const uint32_t chosen = mItem->GetItemAmount();
-    if (chosen == 0) CellShow::Show(mCut, false);
-    if (chosen >= Owned()) CellShow::Show(mAdd, false);
+    if (chosen == 0) plaf::SetActive(mCut, false);
+    if (chosen >= Owned()) plaf::SetActive(mAdd, false);
 }
 
 void SucRateItemSlot::OnClickItem() {

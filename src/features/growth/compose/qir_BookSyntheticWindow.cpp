@@ -9,6 +9,7 @@
 #include "features/items/cells/qir_GameItemSlot.h"
 #include "features/items/windows/ItemPageGrid.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIGameItemData.h"
 #include "ui/UIItemGrid.h"
@@ -34,18 +35,15 @@ void qir_BookSyntheticWindow::SetupArg(const CodeShare::FormParamterPtr& p) {
     m_OpenType = ComposeShared::GroupOf(args.param);
     pGUID = args.guid;
     npcFunc = args.npcFunc;
-    GetBtnsItemData();
-    ComposeShared::ShowHeader(compoundLab, popItemDataDic, args.param);
-    isOpen = false;
-    if (m_BtnsItemGrid) m_BtnsItemGrid->GetGameObject()->SetActive(false);
+    ComposeShared::OpenBtnsList(args, itemDataList, popItemDataDic, m_BtnsItemGrid, compoundLab, isOpen);
 }
 
 void qir_BookSyntheticWindow::OnReset() {
     TableForm::OnReset();
     GetBagData();
     GetItemData();
-    ItemPageGrid::Show(ConsumeTemp, true);
-    ItemPageGrid::Show(ruleDes, false);
+    plaf::SetActive(ConsumeTemp, true);
+    plaf::SetActive(ruleDes, false);
 }
 
 void qir_BookSyntheticWindow::OnMPEventHandler(const MPEventArgs& args) {
@@ -102,7 +100,7 @@ void qir_BookSyntheticWindow::GetNeedItemData() {
         grid->DataProvider(&needDatas);
         grid->ResetScrollViewPosition();
     }
-    ItemPageGrid::SetText(chanel, ComposeShared::RateText(row->probability));
+    plaf::SetText(chanel, ComposeShared::RateText(row->probability));
 }
 
 void qir_BookSyntheticWindow::OnClickNeed(CodeShare::UIItemSlot* slot) { ComposeShared::ShowCellTips(slot); }

@@ -4,7 +4,7 @@
 
 #include "features/growth/equipment/EquipAppendData.h"
 #include "features/items/Item.h"
-#include "features/items/cells/CellShow.h"
+#include "platform/ui/RefSetters.h"
 
 void EquipAppendItemSlot::OnReset() {
     UIItemSlot::OnReset();
@@ -15,9 +15,9 @@ void EquipAppendItemSlot::OnReset() {
     SetPicture();
     ShowQuality();
     ShowWearing();
-    CellShow::SetText(appendLv, "+" + std::to_string(data->appendLv));
+    plaf::SetText(appendLv, "+" + std::to_string(data->appendLv));
     if (!bindObj) return;
-    CellShow::Show(bindObj, item->IsItemBinding());
+    plaf::SetActive(bindObj, item->IsItemBinding());
     CheckWear();
 }
 

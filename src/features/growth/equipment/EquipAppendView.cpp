@@ -16,12 +16,12 @@
 #include "features/growth/equipment/EquipGrowthPanel.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
-#include "features/items/cells/CellShow.h"
 #include "features/items/records/inst_item_prop.h"
 #include "features/items/windows/ItemPageGrid.h"
 #include "net/GameOpcode.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 #include "ui/text/AttrToStringTools.h"
@@ -69,21 +69,21 @@ void EquipAppendView::InitComponent() {
     if (CodeShare::UIItemGrid* grid = equipItemGrid.Get()) grid->SelectIndex(-1);
     EquipGrowthPanel::HideCell(currItemSlot.Get());
     EquipGrowthPanel::HideCell(nextItemSlot.Get());
-    CellShow::SetText(needMoneyLbl, "0");
-    CellShow::SetText(successRateLbl, GrowthFlow::RateText(0u));
-    CellShow::SetText(appendAttLbl, "");
+    plaf::SetText(needMoneyLbl, "0");
+    plaf::SetText(successRateLbl, GrowthFlow::RateText(0u));
+    plaf::SetText(appendAttLbl, "");
     EquipGrowthPanel::ClearNeedItems(needItemList, needItemGrid.Get());
 }
 
 void EquipAppendView::OnReset() {
     TableForm::OnReset();
-    CellShow::Show(sfxGo, false);
+    plaf::SetActive(sfxGo, false);
     InitComponent();
     GetEquipItemData();
-    CellShow::Show(forgingEquLbl, true);
-    CellShow::Show(ruleDes, false);
-    CellShow::Show(consumeTemp, false);
-    CellShow::Show(appendBtn, false);
+    plaf::SetActive(forgingEquLbl, true);
+    plaf::SetActive(ruleDes, false);
+    plaf::SetActive(consumeTemp, false);
+    plaf::SetActive(appendBtn, false);
     isShowRule = false;
     currItem = nullptr;
 }
@@ -97,10 +97,10 @@ void EquipAppendView::GetEquipItemData() {
             GrowthFlow::ScanCandidates(*storage, EquipGrowthPanel::kEquipThenBag, equipappend::IsCandidate, record, itemList));
     GrowthFlow::ShowPages(equipItemGrid.Get(), itemList, maxPage);
     if (equipItemindex >= 0) {
-        CellShow::SetText(forgingEquLbl, TextHooks::ClientText(equipappend::kCandidatesHint));
+        plaf::SetText(forgingEquLbl, TextHooks::ClientText(equipappend::kCandidatesHint));
     } else {
-        CellShow::SetText(forgingEquLbl, TextHooks::ClientText(equipappend::kNoCandidateHint));
-        CellShow::Show(forgingEquLbl, true);
+        plaf::SetText(forgingEquLbl, TextHooks::ClientText(equipappend::kNoCandidateHint));
+        plaf::SetActive(forgingEquLbl, true);
     }
 }
 
@@ -141,9 +141,9 @@ void EquipAppendView::ShowPutIn() {
     else GetNeedItemData();
     GetAppendData();
     isShowRule = false;
-    CellShow::Show(forgingEquLbl, false);
-    CellShow::Show(consumeTemp, true);
-    CellShow::Show(appendBtn, true);
+    plaf::SetActive(forgingEquLbl, false);
+    plaf::SetActive(consumeTemp, true);
+    plaf::SetActive(appendBtn, true);
 }
 
 void EquipAppendView::SetItemSlot() {
@@ -161,21 +161,21 @@ void EquipAppendView::GetAppendData() {
     const std::shared_ptr<inst_item_prop>& prop = currItem->item->GetItemProp();
     const uint32_t level = prop ? prop->itemEquipAdditionLevel : 0;
     if (level == 0) {
-        CellShow::SetText(appendAttLbl, "");
+        plaf::SetText(appendAttLbl, "");
         return;
     }
     const EquipAddition* row = equipappend::EquipRow(*currItem->item);
     if (!row) return;
     const std::string line = StringBuilderManager::FormatArgsOrKeep(
         "{0}+{1}\n", {FormatArg(AttrToStringTools::GetAttrTypeNameById(row->attId)), FormatArg(row->step * level)}, "append line");
-    CellShow::SetText(appendAttLbl, TextHooks::ClientText(equipappend::kAttributeText) + line);
+    plaf::SetText(appendAttLbl, TextHooks::ClientText(equipappend::kAttributeText) + line);
 }
 
 void EquipAppendView::GetNeedItemData() {
     needItemList.clear();
     const EquipAddition* row = equipappend::EquipRow(*currItem->item);
     if (!row) return;
-    CellShow::SetText(successRateLbl, GrowthFlow::RateText(row->probability * 100.0f));
+    plaf::SetText(successRateLbl, GrowthFlow::RateText(row->probability * 100.0f));
     maxLv = row->maxLevel;
     EquipGrowthPanel::SetNeedItem(needItemList, needItemGrid.Get(), row->itemId, row->itemNum);
     GetNeedMoneyData(*row);
@@ -185,7 +185,7 @@ void EquipAppendView::GetNeedWingItemData() {
     needItemList.clear();
     const WingAddition* row = equipappend::WingRow(*currItem->item);
     if (!row) return;
-    CellShow::SetText(successRateLbl, GrowthFlow::RateText(row->probability * 100.0f));
+    plaf::SetText(successRateLbl, GrowthFlow::RateText(row->probability * 100.0f));
     maxLv = row->maxLevel;
     EquipGrowthPanel::SetNeedItem(needItemList, needItemGrid.Get(), row->itemId, row->itemNum);
     GetNeedWingMoneyData(*row);
@@ -210,10 +210,10 @@ void EquipAppendView::OnClickAppend() {
     }
     if (currItem->appendLv >= maxLv) {
         GrowthFlow::Prompt(equipappend::kAtMaximumText);
-        CellShow::Show(consumeTemp, false);
-        CellShow::Show(appendBtn, true);
-        CellShow::SetText(forgingEquLbl, TextHooks::ClientText(equipappend::kAtMaximumHint));
-        CellShow::Show(forgingEquLbl, true);
+        plaf::SetActive(consumeTemp, false);
+        plaf::SetActive(appendBtn, true);
+        plaf::SetText(forgingEquLbl, TextHooks::ClientText(equipappend::kAtMaximumHint));
+        plaf::SetActive(forgingEquLbl, true);
         return;
     }
     const GrowthFlow::CostCheck checks[] = {{[this] { return CheckNeedItemCount(); }, equipappend::kShortItemText},
@@ -274,10 +274,10 @@ void EquipAppendView::OnClickShowRule() {
     isShowRule = !isShowRule;
     const bool atMaximum = currItem && currItem->appendLv >= maxLv;
     if (!currItem || atMaximum) {
-        CellShow::Show(consumeTemp, false);
-        CellShow::Show(forgingEquLbl, !isShowRule);
+        plaf::SetActive(consumeTemp, false);
+        plaf::SetActive(forgingEquLbl, !isShowRule);
     }
-    CellShow::Show(appendBtn, atMaximum || !isShowRule);
+    plaf::SetActive(appendBtn, atMaximum || !isShowRule);
 }
 
 void EquipAppendView::OnClickRefresh() { GetEquipItemData(); }
@@ -285,18 +285,18 @@ void EquipAppendView::OnClickRefresh() { GetEquipItemData(); }
 void EquipAppendView::OnClickChance() {
     currItem = nullptr;
     InitComponent();
-    CellShow::SetText(forgingEquLbl, TextHooks::ClientText(equipappend::kCandidatesHint));
-    CellShow::Show(forgingEquLbl, true);
-    CellShow::Show(consumeTemp, false);
-    CellShow::Show(appendBtn, false);
-    CellShow::Show(ruleDes, false);
+    plaf::SetText(forgingEquLbl, TextHooks::ClientText(equipappend::kCandidatesHint));
+    plaf::SetActive(forgingEquLbl, true);
+    plaf::SetActive(consumeTemp, false);
+    plaf::SetActive(appendBtn, false);
+    plaf::SetActive(ruleDes, false);
 }
 
 void EquipAppendView::SetConsumeTempState(bool isActive) {
-    CellShow::Show(appendBtn, isActive);
-    CellShow::Show(consumeTemp, isActive);
-    CellShow::Show(ruleDes, !isActive);
-    CellShow::Show(forgingEquLbl, false);
+    plaf::SetActive(appendBtn, isActive);
+    plaf::SetActive(consumeTemp, isActive);
+    plaf::SetActive(ruleDes, !isActive);
+    plaf::SetActive(forgingEquLbl, false);
 }
 
 bool EquipAppendView::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {

@@ -3,7 +3,7 @@
 #include "features/growth/equipment/EquipRegenerateData.h"
 #include "features/items/Item.h"
 #include "features/items/cells/CellPicture.h"
-#include "features/items/cells/CellShow.h"
+#include "platform/ui/RefSetters.h"
 #include "presentation/window_models/Icon3DModel.h"
 
 void EquipEvolutionItemSlot::OnReset() {
@@ -13,10 +13,10 @@ void EquipEvolutionItemSlot::OnReset() {
     SetSize();
     // The model for equipment (the icon object stays, its sprite emptied); nothing else.
     if (item->GetEquipProto()) CellPicture::Draw(*item, mIcon3DModel.Get(), icon.Get(), item->GetItemTypeID());
-    else CellShow::Show(mIcon3DModel, false);
+    else plaf::SetActive(mIcon3DModel, false);
     ShowQuality();
     if (!bindObj) return;
-    CellShow::Show(bindObj, item->IsItemBinding());
+    plaf::SetActive(bindObj, item->IsItemBinding());
     ShowWearing();
     CheckWear();
 }

@@ -8,11 +8,11 @@
 #include "features/growth/equipment/EquipRegenerateData.h"
 #include "features/growth/equipment/EquipRegenerateRows.h"
 #include "features/items/Item.h"
-#include "features/items/cells/CellShow.h"
 #include "features/items/records/inst_item_prop.h"
 #include "net/GameOpcode.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 
@@ -70,8 +70,8 @@ void EquipEvolutionView::itemPut() {
 void EquipEvolutionView::ShowPutIn() {
     GetRegenerateData();
     isShowRule = false;
-    CellShow::Show(consumeTemp, true);
-    CellShow::Show(forgingEquLbl, false);
+    plaf::SetActive(consumeTemp, true);
+    plaf::SetActive(forgingEquLbl, false);
 }
 
 bool EquipEvolutionView::SetItemSlot(CodeShare::UIItemSlot* slot) {
@@ -90,13 +90,13 @@ std::shared_ptr<EquipRegenerateData> EquipEvolutionView::CloneEquipRegenerateDat
 }
 
 void EquipEvolutionView::GetRegenerateData() {
-    if (currItem->attrVal == 0) CellShow::SetText(regenerateAttLbl, "");
+    if (currItem->attrVal == 0) plaf::SetText(regenerateAttLbl, "");
     const EquipRegenerate* row = EquipRegenerateRows::RegenerateRowOf(*currItem->item);
     if (!row) return;
     regenerateT = std::make_shared<const EquipRegenerate>(*row);
     const std::shared_ptr<inst_item_prop>& prop = currItem->item->GetItemProp();
     if (currItem->attrVal > 0 && prop)
-        CellShow::SetText(regenerateAttLbl,
+        plaf::SetText(regenerateAttLbl,
                           EquipRegenerateRows::AttributeLine(*row, currItem->attrIdx, prop->itemEquipRegenerateAttrVal).value_or(""));
     GetNeedItemData(*row);
     GetNeedMoneyData(*row);
@@ -121,9 +121,9 @@ void EquipEvolutionView::NetWorkResp(uint8_t errCode) {
 void EquipEvolutionView::OnClickChance() {
     currItem = nullptr;
     InitComponent();
-    CellShow::Show(consumeTemp, false);
-    CellShow::Show(forgingEquLbl, true);
-    CellShow::Show(ruleDes, false);
+    plaf::SetActive(consumeTemp, false);
+    plaf::SetActive(forgingEquLbl, true);
+    plaf::SetActive(ruleDes, false);
 }
 
 void EquipEvolutionView::OnClickOpenTips() {

@@ -4,20 +4,20 @@
 #include "features/growth/equipment/EquipGrowthCellParts.h"
 #include "features/items/Item.h"
 #include "features/items/cells/CellPicture.h"
-#include "features/items/cells/CellShow.h"
 #include "features/items/cells/CellSize.h"
 #include "features/items/model/ItemSlotType.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "presentation/window_models/Icon3DModel.h"
 
 bool EquipGrowthItemSlotBase::BeginReset(bool hasRecord) {
-    CellShow::Show(itemshow, hasRecord);
+    plaf::SetActive(itemshow, hasRecord);
     std::shared_ptr<Item> recordItem = RecordItem();
     if (!recordItem) return false;
     item = std::move(recordItem);
-    CellShow::Show(careerLimitObj, false);
-    CellShow::Show(attLimitObj, false);
+    plaf::SetActive(careerLimitObj, false);
+    plaf::SetActive(attLimitObj, false);
     return true;
 }
 
@@ -31,7 +31,7 @@ void EquipGrowthItemSlotBase::SetSize(bool frameWidthOtherwise) {
 
 void EquipGrowthItemSlotBase::SetPicture() {
     const bool model = CellPicture::Draw(*item, mIcon3DModel.Get(), icon.Get(), item->GetItemTypeID());
-    CellShow::Show(icon, !model);
+    plaf::SetActive(icon, !model);
 }
 
 void EquipGrowthItemSlotBase::ShowQuality() {
@@ -39,7 +39,7 @@ void EquipGrowthItemSlotBase::ShowQuality() {
 }
 
 void EquipGrowthItemSlotBase::ShowWearing() {
-    CellShow::Show(wearingObj, item->GetSlotType() == ItemSlotType::ItemSlotEquipType);
+    plaf::SetActive(wearingObj, item->GetSlotType() == ItemSlotType::ItemSlotEquipType);
 }
 
 void EquipGrowthItemSlotBase::CheckWear() {

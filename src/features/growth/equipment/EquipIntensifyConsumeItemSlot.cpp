@@ -1,12 +1,12 @@
 #include "features/growth/equipment/EquipIntensifyConsumeItemSlot.h"
 
 #include "app/MPEventArgs.h"
-#include "app/MPEventManager.h"
 #include "data/DataManager.h"
 #include "features/growth/ConsumeItemData.h"
 #include "features/growth/GrowthCells.h"
-#include "features/items/cells/CellShow.h"
+#include "features/items/cells/CellEvents.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 
 namespace {
@@ -18,32 +18,23 @@ constexpr float kShortAlpha = 150.0f / 255.0f;
 
 } // namespace
 
-EquipIntensifyConsumeItemSlot::~EquipIntensifyConsumeItemSlot() {
-    if (!mSubscribed) return;
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->RemoveAllMPEventHandlerOfObj(this);
-}
+EquipIntensifyConsumeItemSlot::~EquipIntensifyConsumeItemSlot() { CellEvents::Drop(this, mSubscribed); }
 
 void EquipIntensifyConsumeItemSlot::Awake() {
     UIItemSlot::Awake();
-    if (mSubscribed) return;
-    MPEventManager* bus = MPEventManager::Instance();
-    if (!bus) return;
-    mSubscribed = true;
-    bus->AddEventHandlerOfObj(this, [ref = plaf::Ref<EquipIntensifyConsumeItemSlot>(this)](const MPEventArgs& args) {
-        if (EquipIntensifyConsumeItemSlot* cell = ref.Get()) cell->OnMPEventHandler(args);
-    });
+    CellEvents::Listen(*this, mSubscribed, &EquipIntensifyConsumeItemSlot::OnMPEventHandler);
 }
 
 void EquipIntensifyConsumeItemSlot::OnReset() {
     UIItemSlot::OnReset();
     if (mAdd) {
-        CellShow::Show(mAdd, false);
+        plaf::SetActive(mAdd, false);
         if (plaf::Sprite* icon = itemIcon.Get()) icon->color = plaf::UiColor{1, 1, 1, 1};
     }
     data = GetItemData<ConsumeItemData>();
     if (!data) return;
-    CellShow::Show(pickObj, data->mark == 1);
-    CellShow::Show(setObj, data->itemType != WING_FORGE_ITEM_TYPE::NONE);
+    plaf::SetActive(pickObj, data->mark == 1);
+    plaf::SetActive(setObj, data->itemType != WING_FORGE_ITEM_TYPE::NONE);
     if (plaf::Sprite* frame = itemQuality.Get()) frame->spriteName = DataManager::GetQualitySpriteName(data->quality);
     DataManager::GetItemIconPath(data->itemId, itemIcon.Get(), true);
     SetitemCount();
@@ -54,19 +45,19 @@ void EquipIntensifyConsumeItemSlot::SetitemCount() {
     const uint32_t owned = GrowthCells::BagAmount(data->itemId);
     const bool isShort = owned < data->itemCount;
     if (isShort && mAdd) {
-        CellShow::Show(mAdd, true);
+        plaf::SetActive(mAdd, true);
         if (plaf::Sprite* icon = itemIcon.Get()) icon->color.a = kShortAlpha;
     } else {
-        CellShow::Show(mAdd, false);
+        plaf::SetActive(mAdd, false);
     }
-    CellShow::SetText(itemCount, GrowthCells::CountText(owned, data->itemCount,
+    plaf::SetText(itemCount, GrowthCells::CountText(owned, data->itemCount,
                                                         isShort ? CommonColorType::Quality_Red : CommonColorType::Quality_White,
                                                         CommonColorType::Quality_White));
     if (have) {
-        CellShow::Show(have, isShort);
+        plaf::SetActive(have, isShort);
         if (plaf::Sprite* icon = itemIcon.Get()) icon->color.a = isShort ? kShortAlpha : 1.0f;
     }
-    if (data->itemId == kPickMarkedA || data->itemId == kPickMarkedB) CellShow::Show(pickObj, true);
+    if (data->itemId == kPickMarkedA || data->itemId == kPickMarkedB) plaf::SetActive(pickObj, true);
 }
 
 void EquipIntensifyConsumeItemSlot::OnMPEventHandler(const MPEventArgs& args) {
@@ -74,13 +65,13 @@ void EquipIntensifyConsumeItemSlot::OnMPEventHandler(const MPEventArgs& args) {
     else if (args.Type == MPETypes::IntensifyFlicker) GrowthCells::RestartFlicker(*this, sfxGo);
 }
 
-void EquipIntensifyConsumeItemSlot::stopSfx() { CellShow::Show(sfxGo, false); }
+void EquipIntensifyConsumeItemSlot::stopSfx() { plaf::SetActive(sfxGo, false); }
 
 void EquipIntensifyConsumeItemSlot::OnClickItem() {
     if (!data || (data->mark == 0 && data->itemType == WING_FORGE_ITEM_TYPE::NONE)) return;
     if (data->itemType != WING_FORGE_ITEM_TYPE::NONE && GrowthCells::BagAmount(data->itemId) >= data->itemCount)
         data->isChoosed = !data->isChoosed;
-    CellShow::Show(tglSprite, data->isChoosed);
+    plaf::SetActive(tglSprite, data->isChoosed);
     UIItemSlot::OnClickItem();
 }
 

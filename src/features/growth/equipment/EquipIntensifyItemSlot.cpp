@@ -4,7 +4,7 @@
 
 #include "features/growth/EquipIntensifyData.h"
 #include "features/items/Item.h"
-#include "features/items/cells/CellShow.h"
+#include "platform/ui/RefSetters.h"
 
 void EquipIntensifyItemSlot::OnReset() {
     UIItemSlot::OnReset();
@@ -15,9 +15,9 @@ void EquipIntensifyItemSlot::OnReset() {
     SetPicture();
     ShowQuality();
     ShowWearing();
-    CellShow::SetText(intansifyLv, "+" + std::to_string(data->forgeLv));
+    plaf::SetText(intansifyLv, "+" + std::to_string(data->forgeLv));
     if (!bindObj) return;
-    CellShow::Show(bindObj, item->IsItemBinding());
+    plaf::SetActive(bindObj, item->IsItemBinding());
     CheckWear();
 }
 

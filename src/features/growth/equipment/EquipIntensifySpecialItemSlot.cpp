@@ -1,43 +1,34 @@
 #include "features/growth/equipment/EquipIntensifySpecialItemSlot.h"
 
 #include "app/MPEventArgs.h"
-#include "app/MPEventManager.h"
 #include "data/DataManager.h"
 #include "features/growth/ConsumeItemData.h"
 #include "features/growth/GrowthCells.h"
-#include "features/items/cells/CellShow.h"
+#include "features/items/cells/CellEvents.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 
-EquipIntensifySpecialItemSlot::~EquipIntensifySpecialItemSlot() {
-    if (!mSubscribed) return;
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->RemoveAllMPEventHandlerOfObj(this);
-}
+EquipIntensifySpecialItemSlot::~EquipIntensifySpecialItemSlot() { CellEvents::Drop(this, mSubscribed); }
 
 void EquipIntensifySpecialItemSlot::Awake() {
     UIItemSlot::Awake();
-    if (mSubscribed) return;
-    MPEventManager* bus = MPEventManager::Instance();
-    if (!bus) return;
-    mSubscribed = true;
-    bus->AddEventHandlerOfObj(this, [ref = plaf::Ref<EquipIntensifySpecialItemSlot>(this)](const MPEventArgs& args) {
-        if (EquipIntensifySpecialItemSlot* cell = ref.Get()) cell->OnMPEventHandler(args);
-    });
+    CellEvents::Listen(*this, mSubscribed, &EquipIntensifySpecialItemSlot::OnMPEventHandler);
 }
 
 void EquipIntensifySpecialItemSlot::OnReset() {
     UIItemSlot::OnReset();
-    CellShow::Show(mAdd, false);
+    plaf::SetActive(mAdd, false);
     data = GetItemData<ConsumeItemData>();
     if (!data) return;
     if (plaf::Sprite* frame = itemQuality.Get()) frame->spriteName = DataManager::GetQualitySpriteName(data->quality);
     DataManager::GetItemIconPath(data->itemId, itemIcon.Get(), true);
     const uint32_t owned = GrowthCells::BagAmount(data->itemId);
     const bool isShort = owned < data->itemCount;
-    CellShow::Show(mAdd, isShort);
+    plaf::SetActive(mAdd, isShort);
     if (plaf::Button* button = dotBgBtn.Get()) button->isEnabled = !isShort;
-    CellShow::SetText(itemCount, GrowthCells::CountText(owned, data->itemCount,
+    plaf::SetText(itemCount, GrowthCells::CountText(owned, data->itemCount,
                                                         isShort ? CommonColorType::Text_Red : CommonColorType::Text_White,
                                                         CommonColorType::Text_White));
 }

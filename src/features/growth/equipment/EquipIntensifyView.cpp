@@ -21,11 +21,11 @@
 #include "features/growth/equipment/RoleEquipForgeForm.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
-#include "features/items/cells/CellShow.h"
 #include "features/items/records/inst_item_prop.h"
 #include "features/items/windows/ItemPageGrid.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 #include "presentation/window_models/Icon3DModel.h"
@@ -90,10 +90,10 @@ void EquipIntensifyView::Awake() {
 }
 
 void EquipIntensifyView::InitPanelState() {
-    CellShow::Show(sfxGo, false);
-    CellShow::Show(consumeTemp, false);
-    CellShow::Show(intensifyBtn, false);
-    CellShow::Show(ruleDes, false);
+    plaf::SetActive(sfxGo, false);
+    plaf::SetActive(consumeTemp, false);
+    plaf::SetActive(intensifyBtn, false);
+    plaf::SetActive(ruleDes, false);
     isShowRule = false;
     tempitemIndex = 0;
     slotT = {};
@@ -106,7 +106,7 @@ void EquipIntensifyView::InitComponent() {
     if (CodeShare::UIItemGrid* grid = equipItemGrid.Get()) grid->SelectItem(nullptr);
     ShowInCell(currItemSlot, nullptr);
     ShowInCell(nextItemSlot, nullptr);
-    CellShow::SetText(needMoneyLbl, "0");
+    plaf::SetText(needMoneyLbl, "0");
     ShowRate(0);
     needItemList.clear();
     slotT = {};
@@ -174,12 +174,12 @@ void EquipIntensifyView::GetEquipItemData() {
     itemIndex = -1;
     tempitemIndex = 0;
     if (added > 0) {
-        CellShow::SetText(forgingEquLbl, TextHooks::ClientText(kHintPutIn));
+        plaf::SetText(forgingEquLbl, TextHooks::ClientText(kHintPutIn));
     } else {
-        CellShow::SetText(forgingEquLbl, TextHooks::ClientText(kHintNoCandidate));
-        CellShow::Show(forgingEquLbl, true);
+        plaf::SetText(forgingEquLbl, TextHooks::ClientText(kHintNoCandidate));
+        plaf::SetActive(forgingEquLbl, true);
     }
-    CellShow::Show(forgingEquLbl, !(consumeTemp && consumeTemp->ActiveSelf()));
+    plaf::SetActive(forgingEquLbl, !(consumeTemp && consumeTemp->ActiveSelf()));
 }
 
 // --- Step 3 ---
@@ -219,7 +219,7 @@ void EquipIntensifyView::ItemPut() {
     SetEquipInput();
     currConsumeItem.reset();
     costIdx = -1;
-    CellShow::Show(ruleDes, false);
+    plaf::SetActive(ruleDes, false);
 }
 
 void EquipIntensifyView::SetSelectItem(CodeShare::UIItemSlot* slot) {
@@ -235,7 +235,7 @@ void EquipIntensifyView::SetSelectItem(CodeShare::UIItemSlot* slot) {
     }
     currSlot = plaf::Ref<CodeShare::UIItemSlot>(slot);
     m_itemguid = currItem->item->GetGuid();
-    CellShow::SetText(forgingEquLbl, TextHooks::ClientText(kHintPutIn));
+    plaf::SetText(forgingEquLbl, TextHooks::ClientText(kHintPutIn));
 }
 
 void EquipIntensifyView::SetEquipInput() {
@@ -248,10 +248,10 @@ void EquipIntensifyView::SetEquipInput() {
 
 void EquipIntensifyView::SetEquipForged() {
     SetItemSlot();
-    CellShow::Show(consumeTemp, true);
-    CellShow::Show(intensifyBtn, true);
+    plaf::SetActive(consumeTemp, true);
+    plaf::SetActive(intensifyBtn, true);
     isShowRule = false;
-    CellShow::Show(forgingEquLbl, false);
+    plaf::SetActive(forgingEquLbl, false);
 }
 
 void EquipIntensifyView::SetItemSlot() {
@@ -312,7 +312,7 @@ void EquipIntensifyView::GetNeedMoneyData(const EquipForge& row) {
     needMoneyCount = row.qhmoney;
     needMoneyType = row.moneyType;
     if (plaf::Sprite* icon = needMoenyIcon.Get()) icon->spriteName = DataManager::GetChequeSpriteName(needMoneyType);
-    CellShow::SetText(needMoneyLbl, std::to_string(needMoneyCount));
+    plaf::SetText(needMoneyLbl, std::to_string(needMoneyCount));
 }
 
 void EquipIntensifyView::GetNeedWingItemData() {
@@ -325,7 +325,7 @@ void EquipIntensifyView::GetNeedWingItemData() {
     isPick = row->isPick;
     const float first = row->qhpercent.empty() ? 0.0f : row->qhpercent[0];
     if (isPick == 1) ShowRate(0);
-    else CellShow::SetText(successRateLbl, GrowthFlow::RateText(first * 100.0f));
+    else plaf::SetText(successRateLbl, GrowthFlow::RateText(first * 100.0f));
     for (size_t i = 0; i < row->qhitemId.size(); ++i) {
         auto need = std::make_shared<ConsumeItemData>();
         need->itemId = row->qhitemId[i];
@@ -358,7 +358,7 @@ void EquipIntensifyView::GetNeedWingMoneyData(const WingForge& row) {
     needMoneyCount = row.qhmoney;
     needMoneyType = row.moneyType;
     if (plaf::Sprite* icon = needMoenyIcon.Get()) icon->spriteName = DataManager::GetChequeSpriteName(needMoneyType);
-    CellShow::SetText(needMoneyLbl, std::to_string(needMoneyCount));
+    plaf::SetText(needMoneyLbl, std::to_string(needMoneyCount));
 }
 
 void EquipIntensifyView::RepositionAttTable() { StartTask("RefreshTable", RefreshTable()); }
@@ -439,15 +439,15 @@ void EquipIntensifyView::OnClickShowRule() {
     const ItemStorage* storage = ItemPageGrid::HeroStorage();
     std::shared_ptr<Item> item = storage ? storage->GetItemByGuid(m_itemguid, 0) : nullptr;
     SetConsumeTempState(isShowRule);
-    CellShow::Show(forgingEquLbl, false);
+    plaf::SetActive(forgingEquLbl, false);
     isShowRule = !isShowRule;
     if (!item) return;
     const bool atBound = LevelOf(*item) >= bagMaxLv;
     if (!currItem || atBound) {
-        CellShow::Show(consumeTemp, false);
-        CellShow::Show(forgingEquLbl, !isShowRule);
+        plaf::SetActive(consumeTemp, false);
+        plaf::SetActive(forgingEquLbl, !isShowRule);
     }
-    CellShow::Show(intensifyBtn, (currItem && atBound) || !isShowRule);
+    plaf::SetActive(intensifyBtn, (currItem && atBound) || !isShowRule);
 }
 
 void EquipIntensifyView::OnClickRefresh() { GetEquipItemData(); }
@@ -457,11 +457,11 @@ void EquipIntensifyView::OnClickChance() {
     currItem.reset();
     InitComponent();
     GetEquipItemData();
-    CellShow::SetText(forgingEquLbl, TextHooks::ClientText(kHintPutIn));
-    CellShow::Show(forgingEquLbl, true);
-    CellShow::Show(consumeTemp, false);
-    CellShow::Show(intensifyBtn, false);
-    CellShow::Show(ruleDes, false);
+    plaf::SetText(forgingEquLbl, TextHooks::ClientText(kHintPutIn));
+    plaf::SetActive(forgingEquLbl, true);
+    plaf::SetActive(consumeTemp, false);
+    plaf::SetActive(intensifyBtn, false);
+    plaf::SetActive(ruleDes, false);
 }
 
 void EquipIntensifyView::OnClickOpenTips(CodeShare::UIItemSlot* slot) {
@@ -473,17 +473,17 @@ void EquipIntensifyView::OnClickOpenTips(CodeShare::UIItemSlot* slot) {
 // --- Step 13 ---
 
 void EquipIntensifyView::SetConsumeTempState(bool isActive) {
-    CellShow::Show(intensifyBtn, isActive);
-    CellShow::Show(consumeTemp, isActive);
-    CellShow::Show(ruleDes, !isActive);
+    plaf::SetActive(intensifyBtn, isActive);
+    plaf::SetActive(consumeTemp, isActive);
+    plaf::SetActive(ruleDes, !isActive);
 }
 
 void EquipIntensifyView::ShowHint(uint32_t textId) {
-    CellShow::SetText(forgingEquLbl, TextHooks::ClientText(textId));
-    CellShow::Show(forgingEquLbl, true);
+    plaf::SetText(forgingEquLbl, TextHooks::ClientText(textId));
+    plaf::SetActive(forgingEquLbl, true);
 }
 
-void EquipIntensifyView::ShowRate(uint32_t rate) { CellShow::SetText(successRateLbl, GrowthFlow::RateText(rate)); }
+void EquipIntensifyView::ShowRate(uint32_t rate) { plaf::SetText(successRateLbl, GrowthFlow::RateText(rate)); }
 
 bool EquipIntensifyView::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {
     if (message == "OnClickIntensify") OnClickIntensify();

@@ -11,11 +11,11 @@
 #include "features/growth/GrowthHooks.h"
 #include "features/growth/equipment/EquipIntensifyView.h"
 #include "features/items/Item.h"
-#include "features/items/cells/CellShow.h"
 #include "net/GameOpcode.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
 #include "platform/HookSlot.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemSlot.h"
 #include "world/Hero.h"
@@ -79,9 +79,9 @@ void EquipIntensifyView::CancelItemForge(const std::shared_ptr<Item>& item, uint
     if (!currItem) currItem = std::make_shared<EquipIntensifyData>();
     currItem->item = item;
     currItem->forgeLv = forgeLv;
-    CellShow::Show(consumeTemp, false);
+    plaf::SetActive(consumeTemp, false);
     ShowHint(kHintAtBound);
-    CellShow::Show(intensifyBtn, true);
+    plaf::SetActive(intensifyBtn, true);
     SetItemSlot();
 }
 
@@ -152,7 +152,7 @@ void EquipIntensifyView::NetWorkResp(uint8_t errCode, uint32_t level) {
     SetSelectItem(currSlot.Get());
     SetEquipInput();
     if (LevelOf(*item) >= bagMaxLv) GetEquipItemData();
-    CellShow::Show(ruleDes, false);
+    plaf::SetActive(ruleDes, false);
 }
 
 void EquipIntensifyView::RefreshInPutSolt() {

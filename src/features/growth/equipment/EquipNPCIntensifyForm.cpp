@@ -19,12 +19,12 @@
 #include "features/growth/equipment/EquipIntensifyItemSlot.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
-#include "features/items/cells/CellShow.h"
 #include "features/items/records/inst_item_prop.h"
 #include "features/items/windows/ItemPageGrid.h"
 #include "net/GameOpcode.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
@@ -58,8 +58,6 @@ uint32_t ListLevelOf(const Item& item) {
 }
 
 bool Contains(const std::vector<uint32_t>& ids, uint32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
-
-void ShowObject(const plaf::Ref<plaf::GameObject>& object, bool show) { CellShow::Show(object, show); }
 
 void Redraw(EquipIntensifyItemSlot* cell, const std::shared_ptr<EquipIntensifyData>& record, int index, bool shown) {
     if (!cell) return;
@@ -121,8 +119,8 @@ void EquipNPCIntensifyForm::OnClickCutItem() {
     Redraw(currItemSlot.Get(), nullptr, 0, false);
     Redraw(nextItemSlot.Get(), nullptr, 0, false);
     GetEquipItemData();
-    ShowObject(consumeTemp, false);
-    ShowObject(intensifyBtn, false);
+    plaf::SetActive(consumeTemp, false);
+    plaf::SetActive(intensifyBtn, false);
     ShowHint(true);
 }
 
@@ -131,7 +129,7 @@ void EquipNPCIntensifyForm::InitComponent() {
     if (CodeShare::UIItemGrid* grid = equipItemGrid.Get()) grid->SelectItem(nullptr);
     Redraw(currItemSlot.Get(), currItemSlot ? currItemSlot->GetItemData<EquipIntensifyData>() : nullptr, -1, false);
     Redraw(nextItemSlot.Get(), nextItemSlot ? nextItemSlot->GetItemData<EquipIntensifyData>() : nullptr, -1, false);
-    CellShow::SetText(needMoneyLbl, "0");
+    plaf::SetText(needMoneyLbl, "0");
     ResetSuccessRateLbl();
     needItemList.clear();
     if (CodeShare::UIItemGrid* grid = needItemGrid.Get()) grid->DataProvider(&needItemList);
@@ -141,14 +139,14 @@ void EquipNPCIntensifyForm::InitComponent() {
 
 void EquipNPCIntensifyForm::OnReset() {
     TableForm::OnReset();
-    ShowObject(sfxGo, false);
+    plaf::SetActive(sfxGo, false);
     InitComponent();
     GetEquipItemData();
-    ShowObject(consumeTemp, false);
-    ShowObject(intensifyBtn, false);
+    plaf::SetActive(consumeTemp, false);
+    plaf::SetActive(intensifyBtn, false);
     ShowHint(true);
     isShowRule = false;
-    CellShow::Show(ruleDes, false);
+    plaf::SetActive(ruleDes, false);
     list_slotT.clear();
     m_slotT = {};
 }
@@ -292,7 +290,7 @@ void EquipNPCIntensifyForm::GetNeedMoneyData(const EquipForge& row) {
     needMoneyCount = row.qhmoney;
     needMoneyType = row.moneyType;
     if (plaf::Sprite* icon = needMoenyIcon.Get()) icon->spriteName = DataManager::GetChequeSpriteName(needMoneyType);
-    CellShow::SetText(needMoneyLbl, std::to_string(needMoneyCount));
+    plaf::SetText(needMoneyLbl, std::to_string(needMoneyCount));
 }
 
 void EquipNPCIntensifyForm::GetSpecialItemData(const EquipForge& row) {
@@ -338,7 +336,7 @@ void EquipNPCIntensifyForm::ResetSuccessRateLbl() {
         if (currItem->item) GetItemData(*currItem->item);
         b = GetLuckyAttData();
     }
-    CellShow::SetText(successRateLbl, GrowthFlow::RateText(std::min(a + b, kRateCap)));
+    plaf::SetText(successRateLbl, GrowthFlow::RateText(std::min(a + b, kRateCap)));
 }
 
 void EquipNPCIntensifyForm::GetItemData(const Item& item) {
@@ -439,10 +437,10 @@ void EquipNPCIntensifyForm::NetWorkResp(uint8_t errCode, uint32_t level) {
             nextItem.reset();
             Redraw(currItemSlot.Get(), currItem, 0, true);
             Redraw(nextItemSlot.Get(), nullptr, 0, false);
-            ShowObject(consumeTemp, false);
+            plaf::SetActive(consumeTemp, false);
             SetHintText(kTextAtMaximum);
             ShowHint(true);
-            ShowObject(intensifyBtn, true);
+            plaf::SetActive(intensifyBtn, true);
         }
         GetEquipItemData();
         return;
@@ -463,10 +461,10 @@ void EquipNPCIntensifyForm::RefreshInPutSolt() {
 }
 
 void EquipNPCIntensifyForm::ShowEmptyState() {
-    ShowObject(consumeTemp, false);
+    plaf::SetActive(consumeTemp, false);
     SetHintText(kTextNoCandidate);
     ShowHint(true);
-    ShowObject(intensifyBtn, false);
+    plaf::SetActive(intensifyBtn, false);
 }
 
 // --- events and buttons -----------------------------------------------------------------
@@ -478,9 +476,9 @@ void EquipNPCIntensifyForm::OnMPEventHandler(const MPEventArgs& args) {
 }
 
 void EquipNPCIntensifyForm::SetConsumeTempState(bool isActive) {
-    ShowObject(consumeTemp, isActive);
-    ShowObject(intensifyBtn, isActive);
-    CellShow::Show(ruleDes, !isActive);
+    plaf::SetActive(consumeTemp, isActive);
+    plaf::SetActive(intensifyBtn, isActive);
+    plaf::SetActive(ruleDes, !isActive);
     ShowHint(false);
 }
 
@@ -489,9 +487,9 @@ void EquipNPCIntensifyForm::OnClickShowRule() {
     isShowRule = !isShowRule;
     EquipIntensifyItemSlot* current = currItemSlot.Get();
     if (current && current->GetGameObject()->ActiveSelf()) return;
-    ShowObject(consumeTemp, false);
+    plaf::SetActive(consumeTemp, false);
     ShowHint(!isShowRule);
-    ShowObject(intensifyBtn, false);
+    plaf::SetActive(intensifyBtn, false);
 }
 
 void EquipNPCIntensifyForm::OnClickRefresh() { GetEquipItemData(); }
@@ -505,10 +503,10 @@ void EquipNPCIntensifyForm::OnClickShowTips() {
     if (layer && currItem && currItem->item) layer->ShowItemTips(currItem->item, CodeShare::TipsOpenType::None);
 }
 
-void EquipNPCIntensifyForm::ShowHint(bool show) { CellShow::Show(strengthenLbl, show); }
+void EquipNPCIntensifyForm::ShowHint(bool show) { plaf::SetActive(strengthenLbl, show); }
 
 void EquipNPCIntensifyForm::SetHintText(uint32_t clientTextId) {
-    CellShow::SetText(strengthenLbl, TextHooks::ClientText(clientTextId));
+    plaf::SetText(strengthenLbl, TextHooks::ClientText(clientTextId));
 }
 
 bool EquipNPCIntensifyForm::ReceiveUiMessage(std::string_view message, plaf::GameObject* /*sender*/) {

@@ -9,13 +9,13 @@
 #include "features/growth/equipment/EquipRegenerateRows.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
-#include "features/items/cells/CellShow.h"
 #include "features/items/cells/qir_ItemDataSlot.h"
 #include "features/items/records/inst_item_prop.h"
 #include "features/items/windows/ItemPageGrid.h"
 #include "net/GameOpcode.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
@@ -49,20 +49,20 @@ void EquipNPCRestoreForm::Awake() {
 void EquipNPCRestoreForm::InitComponent() {
     if (CodeShare::UIItemGrid* grid = equipItemGrid.Get()) grid->SelectIndex(-1);
     EquipGrowthPanel::HideCell(currItemSlot.Get());
-    CellShow::SetText(needMoneyLbl, "0");
-    CellShow::SetText(successRateLbl, GrowthFlow::RateText(0u));
+    plaf::SetText(needMoneyLbl, "0");
+    plaf::SetText(successRateLbl, GrowthFlow::RateText(0u));
     EquipGrowthPanel::ClearNeedItems(needItemList, needItemGrid.Get());
 }
 
 void EquipNPCRestoreForm::OnReset() {
     TableForm::OnReset();
-    CellShow::Show(sfxGo, false);
+    plaf::SetActive(sfxGo, false);
     InitComponent();
     GetEquipItemData();
-    CellShow::Show(consumeTemp, false);
-    CellShow::Show(strengthenLbl, true);
+    plaf::SetActive(consumeTemp, false);
+    plaf::SetActive(strengthenLbl, true);
     isShowRule = false;
-    CellShow::Show(ruleDes, false);
+    plaf::SetActive(ruleDes, false);
 }
 
 void EquipNPCRestoreForm::GetEquipItemData() {
@@ -74,9 +74,9 @@ void EquipNPCRestoreForm::GetEquipItemData() {
             GrowthFlow::ScanCandidates(*storage, EquipGrowthPanel::kBagThenEquip, equiprestore::IsCandidate, record, itemList));
     GrowthFlow::ShowPages(equipItemGrid.Get(), itemList, maxPage);
     if (equipItemIndex < 0) {
-        CellShow::SetText(strengthenLbl, TextHooks::ClientText(equiprestore::kNoCandidateHint));
+        plaf::SetText(strengthenLbl, TextHooks::ClientText(equiprestore::kNoCandidateHint));
     } else {
-        CellShow::SetText(strengthenLbl, TextHooks::ClientText(equiprestore::kCandidatesHint));
+        plaf::SetText(strengthenLbl, TextHooks::ClientText(equiprestore::kCandidatesHint));
         equipItemIndex = -1;
     }
 }
@@ -96,7 +96,7 @@ void EquipNPCRestoreForm::OnSelectItem(CodeShare::UIItemSlot* slot) {
     SetConsumeTempState(true);
     SetItemSlot();
     GetNeedItemData();
-    CellShow::Show(strengthenLbl, false);
+    plaf::SetActive(strengthenLbl, false);
 }
 
 void EquipNPCRestoreForm::SetItemSlot() { EquipGrowthPanel::ShowCell(currItemSlot.Get(), currItem); }
@@ -107,7 +107,7 @@ void EquipNPCRestoreForm::GetNeedItemData() {
     const EquipRegenerate* row = EquipRegenerateRows::RowOf(*currItem, prop ? prop->itemEquipForgeLevel : 0);
     if (!row) return;
     GetNeedMoneyData(*row);
-    CellShow::SetText(successRateLbl, GrowthFlow::RateText(row->hyPercent * 100.0f));
+    plaf::SetText(successRateLbl, GrowthFlow::RateText(row->hyPercent * 100.0f));
     EquipGrowthPanel::SetNeedItem(needItemList, needItemGrid.Get(), row->hyItem, row->hyNum);
 }
 
@@ -134,8 +134,8 @@ void EquipNPCRestoreForm::OnClickRestore() {
                                   EquipNPCRestoreForm* form = ref.Get();
                                   if (!form) return;
                                   // The effect plays again.
-                                  CellShow::Show(form->sfxGo, false);
-                                  CellShow::Show(form->sfxGo, true);
+                                  plaf::SetActive(form->sfxGo, false);
+                                  plaf::SetActive(form->sfxGo, true);
                                   form->NetWorkResp(*read->code);
                               });
 }
@@ -164,16 +164,16 @@ void EquipNPCRestoreForm::OnClickShowRule() {
     SetConsumeTempState(isShowRule);
     isShowRule = !isShowRule;
     if (EquipGrowthPanel::IsShown(currItemSlot)) return;
-    CellShow::Show(consumeTemp, false);
-    CellShow::Show(strengthenLbl, !isShowRule);
+    plaf::SetActive(consumeTemp, false);
+    plaf::SetActive(strengthenLbl, !isShowRule);
 }
 
 void EquipNPCRestoreForm::OnClickChance() {
     currItem = nullptr;
     SetConsumeTempState(false);
     InitComponent();
-    CellShow::Show(strengthenLbl, true);
-    CellShow::Show(ruleDes, false);
+    plaf::SetActive(strengthenLbl, true);
+    plaf::SetActive(ruleDes, false);
 }
 
 void EquipNPCRestoreForm::OnClickRefresh() { GetEquipItemData(); }
@@ -183,9 +183,9 @@ void EquipNPCRestoreForm::OnClickShowExpandBag() {
 }
 
 void EquipNPCRestoreForm::SetConsumeTempState(bool isActive) {
-    CellShow::Show(consumeTemp, isActive);
-    CellShow::Show(ruleDes, !isActive);
-    CellShow::Show(strengthenLbl, false);
+    plaf::SetActive(consumeTemp, isActive);
+    plaf::SetActive(ruleDes, !isActive);
+    plaf::SetActive(strengthenLbl, false);
 }
 
 bool EquipNPCRestoreForm::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {

@@ -6,12 +6,12 @@
 #include "features/growth/equipment/EquipGrowthPanel.h"
 #include "features/growth/equipment/EquipRegenerateRows.h"
 #include "features/items/Item.h"
-#include "features/items/cells/CellShow.h"
 #include "features/items/cells/qir_ItemDataSlot.h"
 #include "features/items/records/inst_item_prop.h"
 #include "net/GameOpcode.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 
@@ -61,9 +61,9 @@ void EquipRegenerateView::itemPut() {
 
 void EquipRegenerateView::ShowPutIn() {
     GetRegenerateData();
-    CellShow::Show(forgingEquLbl, false);
-    CellShow::Show(consumeTemp, true);
-    CellShow::Show(ruleDes, false);
+    plaf::SetActive(forgingEquLbl, false);
+    plaf::SetActive(consumeTemp, true);
+    plaf::SetActive(ruleDes, false);
 }
 
 bool EquipRegenerateView::SetItemSlot(CodeShare::UIItemSlot* slot) {
@@ -77,12 +77,12 @@ bool EquipRegenerateView::SetItemSlot(CodeShare::UIItemSlot* slot) {
 void EquipRegenerateView::GetRegenerateData() {
     const std::shared_ptr<inst_item_prop>& prop = currItem->GetItemProp();
     const float value = prop ? prop->itemEquipRegenerateAttrVal : 0.0f;
-    if (value == 0) CellShow::SetText(regenerateAttLbl, "");
+    if (value == 0) plaf::SetText(regenerateAttLbl, "");
     const EquipRegenerate* row = EquipRegenerateRows::RegenerateRowOf(*currItem);
     if (!row) return;
     regenerateT = std::make_shared<const EquipRegenerate>(*row);
     if (value > 0)
-        CellShow::SetText(regenerateAttLbl,
+        plaf::SetText(regenerateAttLbl,
                           EquipRegenerateRows::AttributeLine(*row, prop->itemEquipRegenerateAttrIdx, value).value_or(""));
     GetNeedItemData(*row);
     GetNeedMoneyData(*row);
@@ -106,8 +106,8 @@ void EquipRegenerateView::NetWorkResp(uint8_t errCode) {
 void EquipRegenerateView::OnClickChance() {
     currItem = nullptr;
     InitComponent();
-    CellShow::Show(consumeTemp, false);
-    CellShow::Show(forgingEquLbl, true);
+    plaf::SetActive(consumeTemp, false);
+    plaf::SetActive(forgingEquLbl, true);
 }
 
 void EquipRegenerateView::OnClickOpenTips() {

@@ -8,10 +8,10 @@
 #include "features/growth/equipment/EquipGrowthPanel.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
-#include "features/items/cells/CellShow.h"
 #include "features/items/windows/ItemPageGrid.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 
@@ -33,20 +33,20 @@ void EquipRegenerateViewBase::Awake() {
 
 void EquipRegenerateViewBase::InitComponent() {
     if (CodeShare::UIItemGrid* grid = equipItemGrid.Get()) grid->SelectIndex(-1);
-    CellShow::SetText(needMoneyLbl, "0");
-    CellShow::SetText(successRateLbl, GrowthFlow::RateText(0u));
-    CellShow::SetText(regenerateAttLbl, "");
+    plaf::SetText(needMoneyLbl, "0");
+    plaf::SetText(successRateLbl, GrowthFlow::RateText(0u));
+    plaf::SetText(regenerateAttLbl, "");
     EquipGrowthPanel::ClearNeedItems(needItemList, needItemGrid.Get());
 }
 
 void EquipRegenerateViewBase::OnReset() {
     TableForm::OnReset();
-    CellShow::Show(sfxGo, false);
+    plaf::SetActive(sfxGo, false);
     InitComponent();
     GetEquipItemData();
-    CellShow::Show(forgingEquLbl, true);
-    CellShow::Show(consumeTemp, false);
-    CellShow::Show(ruleDes, false);
+    plaf::SetActive(forgingEquLbl, true);
+    plaf::SetActive(consumeTemp, false);
+    plaf::SetActive(ruleDes, false);
     isShowRule = false;
     ClearCurrItem();
 }
@@ -61,10 +61,10 @@ void EquipRegenerateViewBase::GetEquipItemData() {
             GrowthFlow::ScanCandidates(*storage, EquipGrowthPanel::kEquipThenBag, candidate, record, itemList));
     GrowthFlow::ShowPages(equipItemGrid.Get(), itemList, maxPage);
     if (equipItemindex >= 0) {
-        CellShow::SetText(forgingEquLbl, TextHooks::ClientText(mTexts.candidates));
+        plaf::SetText(forgingEquLbl, TextHooks::ClientText(mTexts.candidates));
     } else {
-        CellShow::SetText(forgingEquLbl, TextHooks::ClientText(mTexts.noCandidate));
-        CellShow::Show(forgingEquLbl, true);
+        plaf::SetText(forgingEquLbl, TextHooks::ClientText(mTexts.noCandidate));
+        plaf::SetActive(forgingEquLbl, true);
     }
 }
 
@@ -112,7 +112,7 @@ void EquipRegenerateViewBase::PromptOutcome(uint8_t errCode) const {
 void EquipRegenerateViewBase::OnMPEventHandler(const MPEventArgs& args) {
     TableForm::OnMPEventHandler(args);
     if (args.Type == MPETypes::EQUIPREGENERATE) {
-        if (regenerateT) CellShow::SetText(successRateLbl, GrowthFlow::RateText(RatePercent(*regenerateT) * 100.0f));
+        if (regenerateT) plaf::SetText(successRateLbl, GrowthFlow::RateText(RatePercent(*regenerateT) * 100.0f));
     } else if (args.Type == MPETypes::EXPAND_BAG_CLOSE) {
         Dirty(false);
     }
@@ -122,16 +122,16 @@ void EquipRegenerateViewBase::OnClickShowRule() {
     SetConsumeTempState(isShowRule);
     isShowRule = !isShowRule;
     if (HasCurrItem()) return;
-    CellShow::Show(consumeTemp, false);
-    CellShow::Show(forgingEquLbl, !isShowRule);
+    plaf::SetActive(consumeTemp, false);
+    plaf::SetActive(forgingEquLbl, !isShowRule);
 }
 
 void EquipRegenerateViewBase::OnClickRefresh() { GetEquipItemData(); }
 
 void EquipRegenerateViewBase::SetConsumeTempState(bool isActive) {
-    CellShow::Show(consumeTemp, isActive);
-    CellShow::Show(ruleDes, !isActive);
-    CellShow::Show(forgingEquLbl, false);
+    plaf::SetActive(consumeTemp, isActive);
+    plaf::SetActive(ruleDes, !isActive);
+    plaf::SetActive(forgingEquLbl, false);
 }
 
 void EquipRegenerateViewBase::PutInChosen() {

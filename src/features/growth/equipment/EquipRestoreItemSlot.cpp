@@ -6,8 +6,8 @@
 #include "data/DataManager.h"
 #include "features/growth/equipment/EquipRestoreData.h"
 #include "features/items/Item.h"
-#include "features/items/cells/CellShow.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormParamter.h"
 #include "ui/UIMainLayer.h"
@@ -21,7 +21,7 @@ void EquipRestoreItemSlot::OnReset() {
     }
     if (plaf::Sprite* frame = quality.Get()) frame->spriteName = DataManager::GetQualitySpriteName(data->itemQuality);
     if (plaf::Sprite* picture = icon.Get()) DataManager::GetItemIconPath(data->itemid, picture, true);
-    CellShow::SetText(intansifyLv, "+" + std::to_string(data->forgeLv));
+    plaf::SetText(intansifyLv, "+" + std::to_string(data->forgeLv));
 }
 
 void EquipRestoreItemSlot::OnClickShowTips() {

@@ -167,9 +167,7 @@ void EquipRemoveFluorsparGemstoneForm::OnMPEventHandler(const MPEventArgs& args)
 }
 
 void EquipRemoveFluorsparGemstoneForm::onDragFinished() {
-    CodeShare::UIItemGrid* grid = itemGrid.Get();
-    GrowthFlow::OnDragFinished(grid ? CodeShare::FindParentScrollView(*grid->GetGameObject()) : nullptr, currentPageIndex,
-                               maxPage);
+    GrowthFlow::OnGridDragFinished(itemGrid.Get(), currentPageIndex, maxPage);
 }
 
 void EquipRemoveFluorsparGemstoneForm::OnClickShowHoleInfo() {

@@ -11,12 +11,12 @@
 #include "features/items/Item.h"
 #include "features/items/ItemDataInfo.h"
 #include "features/items/ItemStorage.h"
-#include "features/items/cells/CellShow.h"
 #include "features/items/cells/qir_ItemDataInfoSlot.h"
 #include "features/items/windows/ItemPageGrid.h"
 #include "net/GameOpcode.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 #include "world/Hero.h"
@@ -45,7 +45,7 @@ void FluorsparGemstoneEnhancementForm::OnReset() {
     TableForm::OnReset();
     if (itemData1) RefreshBagAddItem(itemData1);
     if (itemData2) RefreshBagAddItem(itemData2);
-    CellShow::Show(sfxGo, false);
+    plaf::SetActive(sfxGo, false);
     InitComponent();
     GetItemData();
     ShowConsume(IsFilled());
@@ -134,14 +134,14 @@ void FluorsparGemstoneEnhancementForm::GetNeedItemData() {
         itemData1 && itemData1->item ? DBMgr::Instance().tblFluorescentGemEnhancement->GetEntry(itemData1->item->GetItemTypeID())
                                      : nullptr;
     if (row) {
-        CellShow::SetText(successRateLbl, GrowthFlow::RateText(row->rateOfSuccess * 100.0f));
+        plaf::SetText(successRateLbl, GrowthFlow::RateText(row->rateOfSuccess * 100.0f));
         if (costs.Read(row->consumeItems, row->consumeNum, "of the gem enhancement", true))
             costs.ShowMoney(needMoenyIcon, needMoneyLbl);
     } else {
         // A gem without an enhancement row: no costs and rate 0; the server decides.
         costs.needMoneyType = costs.needMoneyCount = 0;
-        CellShow::SetText(needMoneyLbl, "0");
-        CellShow::SetText(successRateLbl, GrowthFlow::RateText(0u));
+        plaf::SetText(needMoneyLbl, "0");
+        plaf::SetText(successRateLbl, GrowthFlow::RateText(0u));
     }
     if (CodeShare::UIItemGrid* grid = needItemGrid.Get()) grid->DataProvider(&costs.needItemList);
 }
@@ -186,7 +186,7 @@ void FluorsparGemstoneEnhancementForm::OnClickCutItemTwo() {
 }
 
 void FluorsparGemstoneEnhancementForm::onDragFinished() {
-    GemBagList::PageAfterDrag(itemGrid.Get(), currentPageIndex, maxPage);
+    GrowthFlow::OnGridDragFinished(itemGrid.Get(), currentPageIndex, maxPage);
 }
 
 bool FluorsparGemstoneEnhancementForm::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {

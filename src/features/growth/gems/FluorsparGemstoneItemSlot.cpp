@@ -5,8 +5,8 @@
 #include "data/DataManager.h"
 #include "data/rows/ItemRows.h"
 #include "features/items/Item.h"
-#include "features/items/cells/CellShow.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 
 void FluorsparGemstoneItemSlot::OnReset() {
@@ -14,14 +14,14 @@ void FluorsparGemstoneItemSlot::OnReset() {
     item = GetItemData<Item>();
     const ItemPrototype* proto = item ? item->GetItemProto() : nullptr;
     if (!proto) {
-        CellShow::Show(itemGo, false);
+        plaf::SetActive(itemGo, false);
         return;
     }
-    CellShow::Show(itemGo, true);
+    plaf::SetActive(itemGo, true);
     if (plaf::Sprite* icon = mIcon.Get()) DataManager::GetIconPath(proto->itemIconId, icon, true);
     if (plaf::Sprite* quality = mQuality.Get()) {
         quality->spriteName = DataManager::GetQualitySpriteName(proto->itemQuality);
         quality->MarkAsChanged();
     }
-    CellShow::SetText(itemLv, "+" + std::to_string(proto->itemLevel));
+    plaf::SetText(itemLv, "+" + std::to_string(proto->itemLevel));
 }

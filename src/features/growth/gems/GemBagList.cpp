@@ -7,11 +7,9 @@
 #include "data/rows/GlobalValueId.h"
 #include "data/rows/SystemRows.h"
 #include "features/items/Item.h"
-#include "features/growth/GrowthFlow.h"
 #include "features/items/ItemDataInfo.h"
 #include "platform/GameObject.h"
 #include "ui/UIItemGrid.h"
-#include "ui/lists/ScrollViewLookup.h"
 
 namespace GemBagList {
 
@@ -37,11 +35,6 @@ CodeShare::UIItemDataList::iterator Find(CodeShare::UIItemDataList& list, const 
 
 bool SameCell(const Item& a, const Item& b) {
     return a.GetItemSlotType() == b.GetItemSlotType() && a.GetItemSlot() == b.GetItemSlot();
-}
-
-void PageAfterDrag(CodeShare::UIItemGrid* grid, int32_t& currentPageIndex, int32_t maxPage) {
-    GrowthFlow::OnDragFinished(grid ? CodeShare::FindParentScrollView(*grid->GetGameObject()) : nullptr, currentPageIndex,
-                               maxPage);
 }
 
 const std::vector<uint32_t>* GlobalList(global_value_Id id) {

@@ -31,10 +31,6 @@ void CutOne(CodeShare::UIItemDataList& list, const Item& cell);
 // record goes back at the first empty entry, or at the end when there is none.
 void AddOne(CodeShare::UIItemDataList& list, const CodeShare::UIItemDataPtr& record);
 
-// The end of a drag of the list: the paging of the growth windows on the scroll view that
-// holds the grid (none: nothing).
-void PageAfterDrag(CodeShare::UIItemGrid* grid, int32_t& currentPageIndex, int32_t maxPage);
-
 // The u32 list of a global value as the table holds it (kept, only read); none without the row.
 const std::vector<uint32_t>* GlobalList(global_value_Id id);
 

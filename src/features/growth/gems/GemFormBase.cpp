@@ -3,7 +3,7 @@
 #include "features/growth/GrowthFlow.h"
 #include "features/growth/equipment/EquipGrowthCellParts.h"
 #include "features/growth/gems/GemPanels.h"
-#include "features/items/cells/CellShow.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
@@ -13,8 +13,8 @@ void GemFormBase::ShowConsume(bool filled) { GemPanels::ShowConsume({ConsumeTemp
 void GemFormBase::OnClickShowRule() { GemPanels::ToggleRule({ConsumeTemp, HintLabel(), ruleDes}, isShowrule, IsFilled()); }
 
 void GemFormBase::ResetCosts() {
-    CellShow::SetText(needMoneyLbl, "0");
-    CellShow::SetText(successRateLbl, GrowthFlow::RateText(0u));
+    plaf::SetText(needMoneyLbl, "0");
+    plaf::SetText(successRateLbl, GrowthFlow::RateText(0u));
     costs.needItemList.clear();
     if (CodeShare::UIItemGrid* grid = needItemGrid.Get()) grid->DataProvider(&costs.needItemList);
 }

@@ -28,21 +28,18 @@ std::span<const uint32_t> ListOf(const std::vector<uint32_t>* list) {
     return list ? std::span<const uint32_t>(*list) : std::span<const uint32_t>();
 }
 
-void ShowLabel(const plaf::Ref<plaf::Label>& label, bool show) {
-    if (plaf::Label* l = label.Get()) l->GetGameObject()->SetActive(show);
-}
 } // namespace
 
 void ShowConsume(const Panels& panels, bool filled) {
     plaf::SetActive(panels.consume, filled);
-    ShowLabel(panels.hint, !filled);
+    plaf::SetActive(panels.hint, !filled);
     plaf::SetActive(panels.rule, false);
 }
 
 void ToggleRule(const Panels& panels, bool& isShowrule, bool filled) {
     plaf::SetActive(panels.rule, isShowrule);
     if (filled) plaf::SetActive(panels.consume, !isShowrule);
-    else ShowLabel(panels.hint, !isShowrule);
+    else plaf::SetActive(panels.hint, !isShowrule);
     isShowrule = !isShowrule;
 }
 

@@ -9,12 +9,12 @@
 #include "features/growth/gems/GemPanels.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
-#include "features/items/cells/CellShow.h"
 #include "features/items/cells/qir_ItemDataSlot.h"
 #include "features/items/windows/ItemPageGrid.h"
 #include "net/GameOpcode.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 #include "world/Hero.h"
@@ -41,11 +41,11 @@ void SyntheticFluorsparForm::Awake() {
 
 void SyntheticFluorsparForm::OnReset() {
     TableForm::OnReset();
-    CellShow::Show(sfxGo, false);
+    plaf::SetActive(sfxGo, false);
     InitComponent();
     GetItemData();
-    CellShow::Show(ConsumeTemp, false);
-    CellShow::Show(ForgingRquLbl, true);
+    plaf::SetActive(ConsumeTemp, false);
+    plaf::SetActive(ForgingRquLbl, true);
     Item_1Index = Item_2Index = -1;
 }
 
@@ -94,7 +94,7 @@ void SyntheticFluorsparForm::OnSelectItem(CodeShare::UIItemSlot* slot, CodeShare
 void SyntheticFluorsparForm::itemPut() {
     CheckItemSlot();
     GetNeedItemData();
-    CellShow::SetText(successRateLbl, GrowthFlow::RateText(rate));
+    plaf::SetText(successRateLbl, GrowthFlow::RateText(rate));
 }
 
 void SyntheticFluorsparForm::CheckItemSlot() {
@@ -129,8 +129,8 @@ void SyntheticFluorsparForm::CheckItemSlot() {
     }
     currItem.reset();
     if (Item_1Index != -1 || Item_2Index != -1) {
-        CellShow::Show(ConsumeTemp, true);
-        CellShow::Show(ForgingRquLbl, false);
+        plaf::SetActive(ConsumeTemp, true);
+        plaf::SetActive(ForgingRquLbl, false);
     }
     SetItemSlot();
 }
@@ -184,7 +184,7 @@ void SyntheticFluorsparForm::OnClickTipsOne() { ShowTips(item1); }
 void SyntheticFluorsparForm::OnClickTipsTwo() { ShowTips(item2); }
 
 void SyntheticFluorsparForm::onDragFinished() {
-    GemBagList::PageAfterDrag(equipGrid.Get(), currentPageIndex, maxPage);
+    GrowthFlow::OnGridDragFinished(equipGrid.Get(), currentPageIndex, maxPage);
 }
 
 bool SyntheticFluorsparForm::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {

@@ -9,12 +9,12 @@
 #include "features/growth/gems/GemPanels.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
-#include "features/items/cells/CellShow.h"
 #include "features/items/cells/qir_ItemDataSlot.h"
 #include "features/items/windows/ItemPageGrid.h"
 #include "net/GameOpcode.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 #include "world/Hero.h"
@@ -40,11 +40,11 @@ void SyntheticFluorsparGemstoneForm::Awake() {
 void SyntheticFluorsparGemstoneForm::OnReset() {
     TableForm::OnReset();
     if (currItem) RefreshBagAddItem(currItem);
-    CellShow::Show(sfxGo, false);
+    plaf::SetActive(sfxGo, false);
     InitComponent();
     GetItemData();
-    CellShow::Show(ConsumeTemp, false);
-    CellShow::Show(forgingEquLbl, true);
+    plaf::SetActive(ConsumeTemp, false);
+    plaf::SetActive(forgingEquLbl, true);
 }
 
 void SyntheticFluorsparGemstoneForm::OnMPEventHandler(const MPEventArgs& args) {
@@ -108,7 +108,7 @@ void SyntheticFluorsparGemstoneForm::itemPut() {
     if (!currItem) return;
     SetItemSlot();
     GetNeedItemData();
-    CellShow::SetText(successRateLbl, GrowthFlow::RateText(rate));
+    plaf::SetText(successRateLbl, GrowthFlow::RateText(rate));
 }
 
 void SyntheticFluorsparGemstoneForm::GetNeedItemData() {
@@ -142,7 +142,7 @@ void SyntheticFluorsparGemstoneForm::OnClickCutItem() {
 }
 
 void SyntheticFluorsparGemstoneForm::onDragFinished() {
-    GemBagList::PageAfterDrag(itemGrid.Get(), currentPageIndex, maxPage);
+    GrowthFlow::OnGridDragFinished(itemGrid.Get(), currentPageIndex, maxPage);
 }
 
 bool SyntheticFluorsparGemstoneForm::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {

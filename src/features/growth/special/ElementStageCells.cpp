@@ -6,9 +6,9 @@
 #include "features/growth/special/SpecialRecords.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
-#include "features/items/cells/CellShow.h"
 #include "features/pets/elemIntensifyData.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormParamter.h"
 #include "ui/UIMainLayer.h"
@@ -33,7 +33,7 @@ void phaseBtnSlot::OnReset() {
 
 void needItem::OnReset() {
     UIItemSlot::OnReset();
-    CellShow::Show(mAdd, false);
+    plaf::SetActive(mAdd, false);
     _data = GetItemData<elemIntensifyData>();
     if (!_data) return;
     if (img_icon) DataManager::GetItemIconPath(_data->itemTypeID, img_icon.Get(), true);
@@ -42,7 +42,7 @@ void needItem::OnReset() {
     CommonColorType state = CommonColorType::Text_White;
     if (have < _data->itemNum) {
         state = CommonColorType::Text_Red;
-        CellShow::Show(mAdd, true);
+        plaf::SetActive(mAdd, true);
     }
     if (lbl_num)
         lbl_num->SetText(StringBuilderManager::Format("[{1}]{0}[-][{3}]/{2}[-]", _data->itemCount,

@@ -14,7 +14,6 @@
 #include "features/growth/GrowthFlow.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
-#include "features/items/cells/CellShow.h"
 #include "features/items/cells/qir_ItemDataSlot.h"
 #include "features/items/records/inst_item_prop.h"
 #include "features/items/windows/ItemPageGrid.h"
@@ -64,9 +63,9 @@ void InlaidTreasureEquipForm::OnOpen() {
 
 void InlaidTreasureEquipForm::OnReset() {
     TableForm::OnReset();
-    CellShow::Show(ConsumeTemp, currItem != nullptr);
-    CellShow::Show(forgingEquLbl, currItem == nullptr);
-    CellShow::Show(ruleDes, false);
+    plaf::SetActive(ConsumeTemp, currItem != nullptr);
+    plaf::SetActive(forgingEquLbl, currItem == nullptr);
+    plaf::SetActive(ruleDes, false);
 }
 
 bool InlaidTreasureEquipForm::IsInlaidTreasureEquip(const Item& item) {
@@ -129,9 +128,9 @@ void InlaidTreasureEquipForm::itemPut() {
     SetItemSlot();
     GetNeedItemData();
     plaf::SetText(successRateLbl, GrowthFlow::RateText(rate));
-    CellShow::Show(ConsumeTemp, true);
-    CellShow::Show(forgingEquLbl, false);
-    CellShow::Show(ruleDes, false);
+    plaf::SetActive(ConsumeTemp, true);
+    plaf::SetActive(forgingEquLbl, false);
+    plaf::SetActive(ruleDes, false);
 }
 
 void InlaidTreasureEquipForm::GetNeedItemData() {
@@ -220,9 +219,9 @@ void InlaidTreasureEquipForm::OnClickShowExpandBag() {
 }
 
 void InlaidTreasureEquipForm::OnClickShowRule() {
-    CellShow::Show(ruleDes, isShowrule);
-    if (currItem) CellShow::Show(ConsumeTemp, !isShowrule);
-    else CellShow::Show(forgingEquLbl, !isShowrule);
+    plaf::SetActive(ruleDes, isShowrule);
+    if (currItem) plaf::SetActive(ConsumeTemp, !isShowrule);
+    else plaf::SetActive(forgingEquLbl, !isShowrule);
     isShowrule = !isShowrule;
 }
 

@@ -9,7 +9,6 @@
 #include "features/growth/GrowthFlow.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
-#include "features/items/cells/CellShow.h"
 #include "features/items/records/inst_item_prop.h"
 #include "features/items/windows/BagItemDataSlot.h"
 #include "features/items/windows/ItemPageGrid.h"
@@ -53,7 +52,7 @@ void InlayEssenceForm::Awake() {
 void InlayEssenceForm::OnOpen() {
     TableForm::OnOpen();
     ResetPanel();
-    CellShow::Show(m_sfxGo, false);
+    plaf::SetActive(m_sfxGo, false);
 }
 
 void InlayEssenceForm::OnMPEventHandler(const MPEventArgs& args) {
@@ -92,8 +91,8 @@ void InlayEssenceForm::InitComponent() {
 }
 
 void InlayEssenceForm::ShowPanelHint(bool state) {
-    CellShow::Show(m_consumeTemp, state);
-    CellShow::Show(m_forgingEquLbl, !state);
+    plaf::SetActive(m_consumeTemp, state);
+    plaf::SetActive(m_forgingEquLbl, !state);
 }
 
 bool InlayEssenceForm::Accepts(const Item& item) const {
@@ -170,7 +169,7 @@ void InlayEssenceForm::PutIn() {
 
 void InlayEssenceForm::SetItemSlot() {
     ShowPanelHint(true);
-    CellShow::Show(m_sfxGo, false);
+    plaf::SetActive(m_sfxGo, false);
     BagItemDataSlot* cell = m_leftTopItem.Get();
     if (!cell) return;
     cell->SetItemData(m_leftTopItemData);
@@ -181,11 +180,11 @@ void InlayEssenceForm::SetItemSlot() {
 
 void InlayEssenceForm::SetConsumeTempState(bool isActive) {
     if (!m_isGetItem) {
-        CellShow::Show(m_forgingEquLbl, isActive);
+        plaf::SetActive(m_forgingEquLbl, isActive);
         if (plaf::GameObject* panel = m_consumeTemp.Get(); panel && panel->ActiveSelf()) ShowPanelHint(false);
     }
-    CellShow::Show(m_downPanel, isActive);
-    CellShow::Show(ruleDes, !isActive);
+    plaf::SetActive(m_downPanel, isActive);
+    plaf::SetActive(ruleDes, !isActive);
 }
 
 void InlayEssenceForm::onDragFinished() {

@@ -9,7 +9,6 @@
 #include "data/rows/ItemRows.h"
 #include "features/growth/special/SpecialRecords.h"
 #include "features/items/Item.h"
-#include "features/items/cells/CellShow.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
@@ -38,18 +37,18 @@ void RefineStoneItemDataSlot::OnDestroyed() {
 
 void RefineStoneItemDataSlot::OnReset() {
     UIItemSlot::OnReset();
-    CellShow::Show(sfxObj, false);
+    plaf::SetActive(sfxObj, false);
     m_reStoneItem = GetItemData<ReStoneItemBagData>();
     if (!m_reStoneItem || !m_reStoneItem->item) {
-        CellShow::Show(itemObj, false);
+        plaf::SetActive(itemObj, false);
         return;
     }
     item = m_reStoneItem->item;
-    CellShow::Show(careerLimitObj, false);
-    CellShow::Show(attLimitObj, false);
+    plaf::SetActive(careerLimitObj, false);
+    plaf::SetActive(attLimitObj, false);
     CheckCareerLimit();
-    CellShow::Show(itemObj, true);
-    CellShow::Show(bindObj, item->IsItemBinding());
+    plaf::SetActive(itemObj, true);
+    plaf::SetActive(bindObj, item->IsItemBinding());
     if (itemIcon) DataManager::GetIconPath(item->GetIconId(), itemIcon.Get(), true);
     if (itemQuality) itemQuality->spriteName = DataManager::GetQualitySpriteName(item->GetQuality());
     const ItemPrototype* proto = item->GetItemProto();
@@ -57,13 +56,13 @@ void RefineStoneItemDataSlot::OnReset() {
     const uint32_t itemClass = item->GetItemClass();
     const bool frameless = itemClass == static_cast<uint32_t>(ItemClass::Gemstone) ||
                            (itemClass == static_cast<uint32_t>(ItemClass::ElementItem) && item->GetSubClass() == kFramelessElementSubClass);
-    CellShow::Show(itemQuality, !frameless);
+    plaf::SetActive(itemQuality, !frameless);
     if (!m_reStoneItem->targetPropsState) return;
     CancelInvoke();
-    CellShow::Show(sfxObj, true);
+    plaf::SetActive(sfxObj, true);
     auto set = [ref = plaf::Ref<RefineStoneItemDataSlot>(this)](bool shown) {
         return [ref, shown] {
-            if (RefineStoneItemDataSlot* cell = ref.Get()) CellShow::Show(cell->sfxObj, shown);
+            if (RefineStoneItemDataSlot* cell = ref.Get()) plaf::SetActive(cell->sfxObj, shown);
         };
     };
     Invoke("sfxOff", kBlinkSeconds, set(false));

@@ -14,7 +14,6 @@
 #include "features/growth/special/SpecialRecords.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
-#include "features/items/cells/CellShow.h"
 #include "features/items/windows/ItemPageGrid.h"
 #include "net/GameSession.h"
 #include "net/GrowthMessages.h"
@@ -109,12 +108,12 @@ void RefineStoneFrom::InitData() {
 }
 
 void RefineStoneFrom::InitStoreWindow() {
-    CellShow::Show(tooltip, true);
+    plaf::SetActive(tooltip, true);
     if (CodeShare::UIItemGrid* grid = leftDownIconGrid.Get()) grid->GetGameObject()->SetActive(false);
 }
 
 void RefineStoneFrom::ShowStoreWindow() {
-    CellShow::Show(tooltip, false);
+    plaf::SetActive(tooltip, false);
     if (CodeShare::UIItemGrid* grid = leftDownIconGrid.Get()) grid->GetGameObject()->SetActive(true);
 }
 
@@ -267,13 +266,13 @@ void RefineStoneFrom::OpenCountInputPanel(const std::shared_ptr<Item>& item) {
         input->maxValue(maximum);
         input->SetValue(0);
     }
-    CellShow::Show(m_countInputPanel, true);
+    plaf::SetActive(m_countInputPanel, true);
     leftItemMaxCount = maximum;
 }
 
 void RefineStoneFrom::CloseCountInputPanel() {
     newReStone = nullptr;
-    CellShow::Show(m_countInputPanel, false);
+    plaf::SetActive(m_countInputPanel, false);
 }
 
 void RefineStoneFrom::OnClickStoreItem() {

@@ -6,23 +6,25 @@
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/rows/GrowthRows.h"
+#include "data/rows/ItemKindRows.h"
+#include "data/rows/ItemSideRows.h"
 #include "features/growth/ConsumeItemData.h"
 #include "features/growth/GrowthFlow.h"
+#include "features/growth/equipment/EquipGrowthCellParts.h"
+#include "features/growth/equipment/EquipGrowthPanel.h"
 #include "features/growth/synthesis/SynthesisShared.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
-#include "features/items/cells/CellShow.h"
 #include "features/items/windows/ItemPageGrid.h"
 #include "net/GameOpcode.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 #include "presentation/window_models/Icon3DModel.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
-#include "data/rows/ItemKindRows.h"
-#include "data/rows/ItemSideRows.h"
 #include "world/Hero.h"
 
 namespace {
@@ -35,11 +37,6 @@ constexpr uint8_t kCodeFailed = 0, kCodeSucceeded = 1;
 uint32_t ExcellentNumOf(const Item& item) {
     const inst_item_prop* prop = item.GetItemProp().get();
     return prop && prop->itemEquipExcellentAttrIdxs ? static_cast<uint32_t>(prop->itemEquipExcellentAttrIdxs->size()) : 0;
-}
-
-void ShowTips(const std::shared_ptr<Item>& item) {
-    CodeShare::UIMainLayer* layer = CodeShare::UIMainLayer::Instance();
-    if (layer && item) layer->ShowItemTips(item, CodeShare::TipsOpenType::None);
 }
 
 void Spin(CodeShare::UIItemSlot* cell, bool on) {
@@ -58,12 +55,12 @@ const ExcellentEquipSyn* RowOf(const std::shared_ptr<EquipSynthrticData>& record
 void EquipSyntheticItemSlot::OnReset() {
     UIItemSlot::OnReset();
     data = GetItemData<EquipSynthrticData>();
-    CellShow::Show(itemshow, data != nullptr);
+    plaf::SetActive(itemshow, data != nullptr);
     if (!data) return;
     item = data->item;
     if (!item) return;
     const bool model = item->GetEquipProto() != nullptr;
-    CellShow::Show(mIcon3DModel, model);
+    plaf::SetActive(mIcon3DModel, model);
     if (model) {
         if (plaf::Sprite* s = icon.Get()) s->spriteName.clear();
         if (const DropItemModle* row = DBMgr::Instance().tblDropItemModle->GetEntry(item->GetItemTypeID()))
@@ -75,16 +72,16 @@ void EquipSyntheticItemSlot::OnReset() {
     } else {
         DataManager::GetIconPath(item->GetIconId(), icon.Get(), true);
     }
-    CellShow::SetText(syntheticNumLbl, std::to_string(data->excellentNum));
+    plaf::SetText(syntheticNumLbl, std::to_string(data->excellentNum));
     if (plaf::Sprite* frame = quality.Get()) frame->spriteName = DataManager::GetQualitySpriteName(item->GetQuality());
-    CellShow::Show(wearingObj, item->GetSlotType() == ItemSlotType::ItemSlotEquipType);
-    CellShow::Show(bindObj, item->IsItemBinding());
+    plaf::SetActive(wearingObj, item->GetSlotType() == ItemSlotType::ItemSlotEquipType);
+    plaf::SetActive(bindObj, item->IsItemBinding());
 }
 
 void EquipSyntheticItemSlot::OnClickItem() { UIItemSlot::OnClickItem(); }
 
 void EquipSyntheticItemSlot::OnClickShowTips() {
-    if (data) ShowTips(data->item);
+    if (data) EquipGrowthCellParts::ShowPlainTips(data->item);
 }
 
 bool EquipSyntheticItemSlot::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {
@@ -123,11 +120,11 @@ void EquipNPCSyntheticForm::OnReset() {
     Form::OnReset();
     InitComponent();
     GetEquipItemData();
-    ItemPageGrid::Show(consumeTemp, false);
-    ItemPageGrid::Show(intensifyBtn, false);
+    plaf::SetActive(consumeTemp, false);
+    plaf::SetActive(intensifyBtn, false);
     ShowHint(true);
     isShowRule = false;
-    CellShow::Show(ruleDes, false);
+    plaf::SetActive(ruleDes, false);
 }
 
 void EquipNPCSyntheticForm::Close() {
@@ -149,7 +146,7 @@ void EquipNPCSyntheticForm::InitComponent() {
             c->nIndex = -1;
             c->Dirty(true);
         }
-    CellShow::SetText(needMoneyLbl, "0");
+    plaf::SetText(needMoneyLbl, "0");
     ResetSuccessRateLbl();
     needItemList.clear();
     if (CodeShare::UIItemGrid* grid = needItemGrid.Get()) grid->DataProvider(&needItemList);
@@ -172,7 +169,7 @@ void EquipNPCSyntheticForm::GetEquipItemData() {
             itemList);
     }
     GrowthFlow::ShowPages(equipItemGrid.Get(), itemList, maxPage);
-    CellShow::SetText(strengthenLbl, TextHooks::ClientText(listed > 0 ? kEquipmentText : kNoEquipmentText));
+    plaf::SetText(strengthenLbl, TextHooks::ClientText(listed > 0 ? kEquipmentText : kNoEquipmentText));
 }
 
 void EquipNPCSyntheticForm::onDragFinished() { GrowthFlow::OnDragFinished(mDragView.Get(), currentPageIndex, maxPage); }
@@ -183,7 +180,7 @@ void EquipNPCSyntheticForm::OnSelectItem(CodeShare::UIItemSlot* slot, CodeShare:
     const auto record = slot ? slot->GetItemData<EquipSynthrticData>() : nullptr;
     if (!record || !record->item) return;
     if (mainItem && deputyItem) {
-        ShowTips(record->item);
+        EquipGrowthCellParts::ShowPlainTips(record->item);
         return;
     }
     const plaf::Ref<EquipNPCSyntheticForm> self(this);
@@ -231,20 +228,14 @@ void EquipNPCSyntheticForm::ItemPut() {
 void EquipNPCSyntheticForm::SetItemSlot() {
     const std::pair<const std::shared_ptr<EquipSynthrticData>*, const plaf::Ref<EquipSyntheticItemSlot>*> cells[] = {
         {&mainItem, &mainItemSlot}, {&deputyItem, &deputyItemSlot}};
-    for (const auto& [record, cell] : cells) {
-        EquipSyntheticItemSlot* c = cell->Get();
-        if (!c || !*record) continue;
-        c->SetItemData(*record);
-        c->nIndex = 0;
-        c->GetGameObject()->SetActive(true);
-        c->Dirty(true);
-    }
+    for (const auto& [record, cell] : cells)
+        if (*record) EquipGrowthPanel::ShowCell(cell->Get(), *record);
 }
 
 void EquipNPCSyntheticForm::SetConsumeTempState(bool isActive) {
-    ItemPageGrid::Show(consumeTemp, isActive);
-    ItemPageGrid::Show(intensifyBtn, isActive);
-    CellShow::Show(ruleDes, !isActive);
+    plaf::SetActive(consumeTemp, isActive);
+    plaf::SetActive(intensifyBtn, isActive);
+    plaf::SetActive(ruleDes, !isActive);
     ShowHint(false);
 }
 
@@ -268,12 +259,12 @@ void EquipNPCSyntheticForm::GetNeedMoneyData(uint32_t moneyType, uint32_t moneyV
     needMoneyCount = moneyValues;
     needMoneyType = moneyType;
     if (plaf::Sprite* s = needMoenyIcon.Get()) s->spriteName = DataManager::GetChequeSpriteName(moneyType);
-    CellShow::SetText(needMoneyLbl, std::to_string(moneyValues));
+    plaf::SetText(needMoneyLbl, std::to_string(moneyValues));
 }
 
 void EquipNPCSyntheticForm::ResetSuccessRateLbl() {
     const ExcellentEquipSyn* row = RowOf(mainItem);
-    CellShow::SetText(successRateLbl, GrowthFlow::RateText(row ? row->probability * 100 : 0.0f));
+    plaf::SetText(successRateLbl, GrowthFlow::RateText(row ? row->probability * 100 : 0.0f));
 }
 
 bool EquipNPCSyntheticForm::CheckNeedMoneyCount() const {
@@ -326,9 +317,9 @@ void EquipNPCSyntheticForm::CutItem(std::shared_ptr<EquipSynthrticData>& record,
         c->Dirty(true);
     }
     GetEquipItemData();
-    ItemPageGrid::Show(consumeTemp, false);
-    ItemPageGrid::Show(intensifyBtn, false);
-    CellShow::Show(ruleDes, false);
+    plaf::SetActive(consumeTemp, false);
+    plaf::SetActive(intensifyBtn, false);
+    plaf::SetActive(ruleDes, false);
     ShowHint(true);
 }
 
@@ -340,8 +331,8 @@ void EquipNPCSyntheticForm::OnClickShowRule() {
     isShowRule = !isShowRule;
     EquipSyntheticItemSlot* main = mainItemSlot.Get();
     if (main && main->GetGameObject()->ActiveSelf()) return;
-    ItemPageGrid::Show(consumeTemp, false);
-    ItemPageGrid::Show(intensifyBtn, false);
+    plaf::SetActive(consumeTemp, false);
+    plaf::SetActive(intensifyBtn, false);
     ShowHint(!isShowRule);
 }
 
@@ -351,7 +342,7 @@ void EquipNPCSyntheticForm::OnClickShowExpandBag() {
     if (CodeShare::UIMainLayer* layer = CodeShare::UIMainLayer::Instance()) layer->ShowExpandBagForm();
 }
 
-void EquipNPCSyntheticForm::ShowHint(bool show) { CellShow::Show(strengthenLbl, show); }
+void EquipNPCSyntheticForm::ShowHint(bool show) { plaf::SetActive(strengthenLbl, show); }
 
 bool EquipNPCSyntheticForm::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
     if (message == "OnClickIntensify") OnClickIntensify();

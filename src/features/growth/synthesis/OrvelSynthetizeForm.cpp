@@ -18,6 +18,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 #include "ui/text/ColorTools.h"
@@ -157,8 +158,8 @@ void OrvelSynthetizeForm::ResetLimitStatus() {
     const std::string forge =
         DataManager::GetText4UI(kForgeLimitText, {FormatArg(m_forgeLevelLimit), FormatArg(m_addtionLevelLimit)});
     const std::string material = DataManager::GetText4UI(kItemLimitText, {FormatArg(DataManager::GetItemName(m_leastNeedItemID))});
-    ItemPageGrid::SetText(m_forgeLimitLbl, ColorTools::GetStringColorWhiteOrRed(forge, equipSeen));
-    ItemPageGrid::SetText(m_needItemLimitLbl, ColorTools::GetStringColorWhiteOrRed(material, materialSeen));
+    plaf::SetText(m_forgeLimitLbl, ColorTools::GetStringColorWhiteOrRed(forge, equipSeen));
+    plaf::SetText(m_needItemLimitLbl, ColorTools::GetStringColorWhiteOrRed(material, materialSeen));
     ItemPageGrid::Enable(m_synthetizeBtn, mConfigured && materialSeen && equipSeen);
 }
 
@@ -167,7 +168,7 @@ void OrvelSynthetizeForm::ResetCost() {
 }
 
 void OrvelSynthetizeForm::ResetProbability(float probability) {
-    ItemPageGrid::SetText(m_probabilityLbl, SynthesisShared::ProbabilityText(probability));
+    plaf::SetText(m_probabilityLbl, SynthesisShared::ProbabilityText(probability));
 }
 
 float OrvelSynthetizeForm::CalSuccessProbability() const {

@@ -3,8 +3,8 @@
 #include "data/DataManager.h"
 #include "features/items/Item.h"
 #include "features/items/cells/CellPicture.h"
-#include "features/items/cells/CellShow.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "presentation/window_models/Icon3DModel.h"
 
@@ -12,20 +12,20 @@ void WingSynthetizeSlot::OnReset() {
     UIItemSlot::OnReset();
     const auto record = GetItemData<WingSynthetizeData>();
     const Item* item = record ? record->m_item.get() : nullptr;
-    CellShow::Show(m_quality, item != nullptr);
-    CellShow::Show(m_countLbl, item != nullptr);
-    CellShow::Show(m_nameLbl, item != nullptr);
+    plaf::SetActive(m_quality, item != nullptr);
+    plaf::SetActive(m_countLbl, item != nullptr);
+    plaf::SetActive(m_nameLbl, item != nullptr);
     if (!item) {
-        CellShow::Show(m_icon, false);
-        CellShow::Show(m_model, false);
+        plaf::SetActive(m_icon, false);
+        plaf::SetActive(m_model, false);
         mModelShown = false;
         return;
     }
     if (plaf::Sprite* frame = m_quality.Get()) frame->spriteName = DataManager::GetQualitySpriteName(item->GetQuality());
-    CellShow::SetText(m_countLbl, record->m_itemShowCount == 1 ? std::string() : std::to_string(record->m_itemShowCount));
-    CellShow::SetText(m_nameLbl, item->GetName());
+    plaf::SetText(m_countLbl, record->m_itemShowCount == 1 ? std::string() : std::to_string(record->m_itemShowCount));
+    plaf::SetText(m_nameLbl, item->GetName());
     mModelShown = CellPicture::Draw(*item, m_model.Get(), m_icon.Get(), item->GetItemTypeID());
-    CellShow::Show(m_icon, !mModelShown);
+    plaf::SetActive(m_icon, !mModelShown);
     if (!mModelShown) DataManager::GetItemIconPath(item->GetItemTypeID(), m_icon.Get(), true);
 }
 
@@ -41,7 +41,7 @@ void WingSynthetizeSlot::UnSelected() {
 
 void wingNeedSlot::OnReset() {
     UIItemSlot::OnReset();
-    CellShow::Show(itemShow, false);
+    plaf::SetActive(itemShow, false);
     item = GetItemData<Item>();
     if (!item) return;
     DataManager::GetItemIconPath(item->GetItemTypeID(), m_icon.Get(), true);

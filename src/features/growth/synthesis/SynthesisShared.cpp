@@ -11,6 +11,7 @@
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
@@ -43,13 +44,13 @@ bool CountEntry::Open(const Item& item, uint32_t maxCount) {
         in->maxValue(maxCount);
         in->SetValue(1);
     }
-    ItemPageGrid::SetText(nameLbl, item.GetName());
+    plaf::SetText(nameLbl, item.GetName());
     if (item.GetItemCount() == 1) return true;
-    ItemPageGrid::Show(panel, true);
+    plaf::SetActive(panel, true);
     return false;
 }
 
-void CountEntry::Close() { ItemPageGrid::Show(panel, false); }
+void CountEntry::Close() { plaf::SetActive(panel, false); }
 
 uint32_t CountEntry::Value() const {
     const CodeShare::UIItemCountInput* in = input.Get();

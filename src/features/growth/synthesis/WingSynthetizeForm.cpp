@@ -22,6 +22,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormParamter.h"
@@ -79,8 +80,8 @@ void WingSynthetizeForm::SetupArg(const CodeShare::FormParamterPtr& p) {
     const uint32_t title = m_pageType == 1 ? kPage1Text : m_pageType == 2 ? kPage2Text : 0;
     if (title != 0) {
         const std::string text = DataManager::GetText4UI(title);
-        ItemPageGrid::SetText(leftLab, text);
-        ItemPageGrid::SetText(titleLab, text);
+        plaf::SetText(leftLab, text);
+        plaf::SetText(titleLab, text);
     }
 }
 
@@ -195,7 +196,7 @@ void WingSynthetizeForm::ResetLimitStatus() {
     if (row)
         text = StringBuilderManager::FormatArgsOrKeep(DataManager::GetWingStnthesisDes(row->id), {FormatArg(lines)},
                                                       "wing synthesis description");
-    ItemPageGrid::SetText(m_limitLbl, text);
+    plaf::SetText(m_limitLbl, text);
     ItemPageGrid::Enable(m_synthetizeBtn, allPassed);
     ResetScrollNextFrame(m_limitScroll);
 }
@@ -272,7 +273,7 @@ void WingSynthetizeForm::ResetCost(float probablity) {
 }
 
 void WingSynthetizeForm::ResetProbability(float probablity) {
-    ItemPageGrid::SetText(m_probabilityLbl, SynthesisShared::ProbabilityText(probablity));
+    plaf::SetText(m_probabilityLbl, SynthesisShared::ProbabilityText(probablity));
 }
 
 uint32_t WingSynthetizeForm::GetPutItemCount(const std::shared_ptr<Item>& item) const {

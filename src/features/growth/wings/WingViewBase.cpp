@@ -3,6 +3,8 @@
 #include "app/MPEventManager.h"
 #include "app/TextHooks.h"
 #include "features/growth/GrowthFlow.h"
+#include "features/growth/equipment/EquipGrowthCellParts.h"
+#include "features/growth/equipment/EquipGrowthPanel.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/records/inst_item_prop.h"
@@ -14,11 +16,6 @@
 #include "world/Hero.h"
 
 namespace {
-
-void ShowTips(const std::shared_ptr<Item>& item) {
-    CodeShare::UIMainLayer* layer = CodeShare::UIMainLayer::Instance();
-    if (layer && item) layer->ShowItemTips(item, CodeShare::TipsOpenType::None);
-}
 
 plaf::GameObject* ObjectOf(const plaf::Component* component) { return component ? component->GetGameObject() : nullptr; }
 
@@ -77,10 +74,10 @@ void WingViewBase::OnClickOpenTips() {
     const std::shared_ptr<Item> wing = CurrentWing();
     ItemStorage* storage = Hero::Instance().GetItemStorage();
     if (!wing || !storage) return;
-    ShowTips(storage->GetItem(static_cast<ItemSlotType>(wing->GetItemSlotType()), wing->GetItemSlot()));
+    EquipGrowthCellParts::ShowPlainTips(storage->GetItem(static_cast<ItemSlotType>(wing->GetItemSlotType()), wing->GetItemSlot()));
 }
 
-void WingViewBase::_OnClickOpenTips() { ShowTips(PreviewWing()); }
+void WingViewBase::_OnClickOpenTips() { EquipGrowthCellParts::ShowPlainTips(PreviewWing()); }
 
 void WingViewBase::SetConsumeTempState(bool isActive) {
     ShowObject(consumeTemp.Get(), isActive);
@@ -103,13 +100,8 @@ void WingViewBase::OnMPEventHandler(const MPEventArgs& args) {
 }
 
 void WingViewBase::ShowCells(const CodeShare::UIItemDataPtr& current, const CodeShare::UIItemDataPtr& preview) {
-    for (auto [cell, record] : {std::pair{currItemSlot.Get(), current}, std::pair{nextItemSlot.Get(), preview}}) {
-        if (!cell) continue;
-        cell->nIndex = 0;
-        cell->SetItemData(record);
-        cell->GetGameObject()->SetActive(true);
-        cell->Dirty(true);
-    }
+    EquipGrowthPanel::ShowCell(currItemSlot.Get(), current);
+    EquipGrowthPanel::ShowCell(nextItemSlot.Get(), preview);
 }
 
 void WingViewBase::ClearCellsAndCosts() {

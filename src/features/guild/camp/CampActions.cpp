@@ -40,8 +40,7 @@ void NpcArgs::Read(const CodeShare::FormParamterPtr& p) {
 CharCampType HeroCamp() { return Hero::Instance().CampType(); }
 
 const Creature* NpcCreature(ObjGUID npc) {
-    AppGame* app = AppGame::Instance();
-    CreatureController* controller = app ? app->GetController<CreatureController>(npc) : nullptr;
+    CreatureController* controller = AppGame::ControllerOf<CreatureController>(npc);
     return controller ? controller->m_Creature.Get() : nullptr;
 }
 

@@ -27,10 +27,6 @@ void AskRanking(CharCampType camp) {
 }
 
 // Shows or hides a control's object.
-template <class C> void ShowControl(const plaf::Ref<C>& control, bool shown) {
-    if (C* c = control.Get()) c->GetGameObject()->SetActive(shown);
-}
-
 bool ToggleOn(plaf::GameObject* sender) {
     const plaf::Toggle* toggle = sender ? sender->GetComponent<plaf::Toggle>() : nullptr;
     return toggle && toggle->Value();
@@ -97,13 +93,13 @@ void FamilyRankForm::GetMyRankData() {
                                  "{0}({1}:{2})", {title != 0 ? DataManager::GetFamilyRankTitleName(title) : std::string(),
                                                   DataManager::GetChequeTypeName(ChequeType::CampScore), std::to_string(score)}));
     const FamilyRankType* row = camp::TitleRow(title);
-    ShowControl(myTitleIcon, title != 0);
+    plaf::SetActive(myTitleIcon, title != 0);
     if (title != 0) camp::SetTitleIcon(myTitleIcon.Get(), row, myCamp);
     myAwardList.clear();
     camp::FillAwards(row, myAwardList);
     const bool none = myAwardList.empty() && !(row && !row->rankAward.empty());
-    ShowControl(awardtipLbl, none);
-    ShowControl(myAwardGrid, !none);
+    plaf::SetActive(awardtipLbl, none);
+    plaf::SetActive(myAwardGrid, !none);
     if (CodeShare::UIItemGrid* grid = myAwardGrid.Get(); grid && !none) grid->DataProvider(&myAwardList);
 }
 

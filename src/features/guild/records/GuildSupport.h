@@ -15,9 +15,7 @@
 namespace guildsupport {
 
 // By kind alone: queued at most once until the next delivery pass.
-inline void Post(MPETypes type) {
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type);
-}
+inline void Post(MPETypes type) { MPEventManager::Post(type); }
 // As a full record with its parameters: always queued.
 inline void PostRecord(MPETypes type, std::vector<std::any> params) {
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPEventArgs(type, 0, std::move(params)));
@@ -25,6 +23,6 @@ inline void PostRecord(MPETypes type, std::vector<std::any> params) {
 // The session the requests go through; null before one exists.
 inline GameSession* Session() { return GameSession::Instance(); }
 // Guild and shop messages carry only a player's UID; this is the local player's.
-inline uint32_t LocalPlayerUid() { return AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL).UID(); }
+inline uint32_t LocalPlayerUid() { return AppWorldHooks::LocalPlayer().UID(); }
 
 } // namespace guildsupport

@@ -16,6 +16,7 @@
 #include "hud/PromptBoxMgr.h"
 #include "net/GameSession.h"
 #include "platform/ComponentFactory.h"
+#include "platform/ui/RefSetters.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UiClassFields.h"
 #include "world/Hero.h"
@@ -35,9 +36,6 @@ void RaiseBuffHide() {
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::BUFF_HIDE);
 }
 
-void SetShown(const plaf::Ref<plaf::GameObject>& object, bool shown) {
-    if (plaf::GameObject* go = object.Get()) go->SetActive(shown);
-}
 } // namespace
 
 void zov_pkModeView::Awake() {
@@ -45,7 +43,7 @@ void zov_pkModeView::Awake() {
     Instance(this);
     // The current-mode cell stands alone, outside any list: it keeps its place as cell 0.
     if (zov_pkModeItemSlot* cell = currPKModeIcon.Get()) cell->nIndex = 0;
-    SetShown(pkModeObj, false);
+    plaf::SetActive(pkModeObj, false);
     if (CodeShare::UIItemGrid* grid = pkModeGrid.Get())
         grid->_OnSelect = [this](CodeShare::UIItemSlot* slot) { OnClickSelectMode(slot); };
 }
@@ -78,8 +76,8 @@ bool zov_pkModeView::ReceiveUiMessage(std::string_view message, plaf::GameObject
 }
 
 void zov_pkModeView::JudgeMode(bool pd) {
-    SetShown(soulSquareMode, pd);
-    SetShown(otherMode, !pd);
+    plaf::SetActive(soulSquareMode, pd);
+    plaf::SetActive(otherMode, !pd);
 }
 
 void zov_pkModeView::ShowCurrent(int32_t mode, bool makeVisible) {
@@ -128,7 +126,7 @@ void zov_pkModeView::Request(int32_t mode, void (*onSuccess)(zov_pkModeView& vie
 }
 
 void zov_pkModeView::SendMode(int32_t mode) {
-    Request(mode, [](zov_pkModeView& view, int32_t) { SetShown(view.pkModeObj, false); });
+    Request(mode, [](zov_pkModeView& view, int32_t) { plaf::SetActive(view.pkModeObj, false); });
 }
 
 void zov_pkModeView::RefreshMapPKMode() {
@@ -145,7 +143,7 @@ void zov_pkModeView::RefreshMapPKMode() {
         PromptBoxMgr::PopPromtpBubblingBox(DataManager::GetText4UI(kTooFewModesText), true);
         return;
     }
-    SetShown(pkModeObj, true);
+    plaf::SetActive(pkModeObj, true);
     if (CodeShare::UIItemGrid* grid = pkModeGrid.Get()) grid->DataProvider(&pkModeList);
 }
 
@@ -154,7 +152,7 @@ void zov_pkModeView::OnClickOpenModeView() {
     RaiseBuffHide();
 }
 
-void zov_pkModeView::OnClickCloseModeView() { SetShown(pkModeObj, false); }
+void zov_pkModeView::OnClickCloseModeView() { plaf::SetActive(pkModeObj, false); }
 
 void zov_pkModeView::OnClickSelectMode(CodeShare::UIItemSlot* slot) {
     if (!slot) return;
@@ -164,7 +162,7 @@ void zov_pkModeView::OnClickSelectMode(CodeShare::UIItemSlot* slot) {
     RaiseBuffHide();
     Request(data->pkModeId, [](zov_pkModeView& view, int32_t mode) {
         view.ShowCurrent(mode, false);
-        SetShown(view.pkModeObj, false);
+        plaf::SetActive(view.pkModeObj, false);
         PromptBoxMgr::PopPromtpBubblingBox(DataManager::GetText4UI(kChangedText), true);
     });
 }

@@ -16,9 +16,8 @@ void SendUpdateTeamInfo(const CMsgTeamUpdateTeamInfo& request, std::function<voi
 }
 
 void SendTeamAutoAgree(bool autoAgree) {
-    CMsgTeamAutoAgree request;
-    request.autoAgree = autoAgree;
-    if (GameSession* session = GameSession::Instance()) session->SendAndDropNetPacket(GameSession::PackMessage(request));
+    if (GameSession* session = GameSession::Instance())
+        session->SendAndDropNetPacket(GameSession::PackMessage(netmsg::Make<CMsgTeamAutoAgree>(autoAgree)));
 }
 
 } // namespace TeamInfoRequests

@@ -95,15 +95,15 @@ void TeamTable::OnDestroyed() {
 void TeamTable::OnReset() {
     TableForm::OnReset();
     const Team* team = teamview::HeroTeam();
-    teamview::Show(m_TeamGrid, team != nullptr);
-    teamview::Show(m_noTeamObj, team == nullptr);
+    plaf::SetActive(m_TeamGrid, team != nullptr);
+    plaf::SetActive(m_noTeamObj, team == nullptr);
     if (!team) {
-        teamview::Show(m_TeamBuff, false);
-        teamview::Show(m_CallMember, false);
+        plaf::SetActive(m_TeamBuff, false);
+        plaf::SetActive(m_CallMember, false);
     }
     if (team) PrepareDatas();
     FitBackground();
-    teamview::Show(teamBuffView, false);
+    plaf::SetActive(teamBuffView, false);
     updateZFIcon();
 }
 
@@ -118,7 +118,7 @@ void TeamTable::PrepareDatas() {
     while (list.size() < kCells) list.push_back(std::make_shared<wupa_TeamMemberData>());
     grid->DataProvider(&list);
     grid->Reposition();
-    teamview::Show(m_CallMember, team->IsTeamLeader());
+    plaf::SetActive(m_CallMember, team->IsTeamLeader());
     updateZFIcon();
 }
 
@@ -165,14 +165,13 @@ std::shared_ptr<BuffDataInfo> TeamTable::FindTeamBuff(const Unit& unit) {
 void TeamTable::updateZFIcon() {
     const bool formation = FormationItem() != nullptr;
     if (const Team* team = teamview::HeroTeam()) {
-        const AppGame* app = AppGame::Instance();
-        UnitController* leader = app ? app->GetController<UnitController>(team->m_leaderGuid) : nullptr;
+        UnitController* leader = AppGame::ControllerOf<UnitController>(team->m_leaderGuid);
         const Unit* leaderUnit = leader ? leader->GetLocatable<Unit>() : nullptr;
-        if (!leaderUnit) teamview::Show(m_TeamBuff, true);
-        else teamview::Show(m_TeamBuff, formation || FindTeamBuff(*leaderUnit) != nullptr);
+        if (!leaderUnit) plaf::SetActive(m_TeamBuff, true);
+        else plaf::SetActive(m_TeamBuff, formation || FindTeamBuff(*leaderUnit) != nullptr);
     }
     const bool heroBuff = FindTeamBuff(Hero::Instance()) != nullptr;
-    if (!heroBuff) teamview::Show(m_TeamBuff, false);
+    if (!heroBuff) plaf::SetActive(m_TeamBuff, false);
     if (plaf::GameObject* icon = m_TeamBuff.Get())
         if (plaf::GameObject* child = icon->FindChild("Sprite"))
             DataManager::GetIconPath(formation ? "zhen_huang" : heroBuff ? "zhen_lv" : "zhen_hui",
@@ -185,7 +184,7 @@ void TeamTable::teamBuffTips() {
     StopTask("DelayRepos");
     const auto buff = FindTeamBuff(Hero::Instance());
     const WorldItem* item = FormationItem();
-    teamview::Show(nowlevelInactive, false);
+    plaf::SetActive(nowlevelInactive, false);
     int32_t mode = 3, lv = 0;
     if (item) {
         plaf::SetText(tmBufName, DataManager::GetItemName(item->GetItemTypeID()));
@@ -195,13 +194,13 @@ void TeamTable::teamBuffTips() {
     } else if (buff) {
         plaf::SetText(tmBufName, DataManager::GetSpellName(buff->spellID));
         lv = std::max(static_cast<int32_t>(buff->spellLevel) - 1, 0);
-        teamview::Show(nowlevelTitle, true);
-        teamview::Show(nowlevelInactive, false);
+        plaf::SetActive(nowlevelTitle, true);
+        plaf::SetActive(nowlevelInactive, false);
         plaf::SetText(nowlevelTitle, DataManager::GetText4UI(kCurrentLevelText) + std::to_string(lv + 1));
         mode = 2;
     } else {
-        teamview::Show(nowlevelTitle, false);
-        teamview::Show(nowlevelInactive, true);
+        plaf::SetActive(nowlevelTitle, false);
+        plaf::SetActive(nowlevelInactive, true);
     }
     activieBuffinfoView(mode, lv);
     StartTask("DelayRepos", DelayRepos());
@@ -221,26 +220,26 @@ void TeamTable::FillEffectLists(const plaf::Ref<CodeShare::UIItemGrid>& mapGrid,
 
 void TeamTable::activieBuffinfoView(int32_t mode, int32_t lv) {
     const bool current = mode != 3;
-    teamview::Show(minlevelMapEffectGroupGrid, current);
-    teamview::Show(minlevelNearEffectGroupGrid, current);
-    teamview::Show(minFarDesc, current);
-    teamview::Show(minNearDesc, current);
+    plaf::SetActive(minlevelMapEffectGroupGrid, current);
+    plaf::SetActive(minlevelNearEffectGroupGrid, current);
+    plaf::SetActive(minFarDesc, current);
+    plaf::SetActive(minNearDesc, current);
     if (current) FillEffectLists(minlevelMapEffectGroupGrid, minlevelNearEffectGroupGrid, lv);
     const bool next = mode != 1;
-    teamview::Show(maxlevelMapEffectGroupGrid, next);
-    teamview::Show(maxlevelNearEffectGroupGrid, next);
+    plaf::SetActive(maxlevelMapEffectGroupGrid, next);
+    plaf::SetActive(maxlevelNearEffectGroupGrid, next);
     if (mode == 1) {
-        teamview::Show(maxFarDesc, false);
-        teamview::Show(maxNearDesc, false);
-        teamview::Show(nextlevelTitle, false);
+        plaf::SetActive(maxFarDesc, false);
+        plaf::SetActive(maxNearDesc, false);
+        plaf::SetActive(nextlevelTitle, false);
     } else if (mode == 2) {
-        teamview::Show(maxFarDesc, true);
-        teamview::Show(maxNearDesc, true);
-        teamview::Show(nextlevelTitle, true);
+        plaf::SetActive(maxFarDesc, true);
+        plaf::SetActive(maxNearDesc, true);
+        plaf::SetActive(nextlevelTitle, true);
         plaf::SetText(nextlevelTitle, DataManager::GetText4UI(kNextLevelText) + std::to_string(lv + 2));
         if (lv <= kLastFilledLevel) FillEffectLists(maxlevelMapEffectGroupGrid, maxlevelNearEffectGroupGrid, lv + 1);
     } else {
-        teamview::Show(nextlevelTitle, false);
+        plaf::SetActive(nextlevelTitle, false);
         plaf::SetText(nextlevelTitle, DataManager::GetText4UI(kNextLevelText) + std::to_string(lv + 1));
         nearSkillId = nearMapSkillIds.empty() ? 0 : nearMapSkillIds.front();
         farSkillId = farMapSkillIds.empty() ? 0 : farMapSkillIds.front();
@@ -262,16 +261,16 @@ plaf::Task TeamTable::DelayRepos() {
 
 void TeamTable::RefreshFunctionBtns() {
     const Team* team = teamview::HeroTeam();
-    teamview::Show(m_gbFunctionPanel, team != nullptr);
+    plaf::SetActive(m_gbFunctionPanel, team != nullptr);
     if (team) {
         const Hero& hero = Hero::Instance();
         const bool leads = team->m_leaderGuid == hero.Guid();
-        teamview::Show(m_QuitBtn, true);
-        teamview::Show(m_AskFollowBtn, leads);
-        teamview::Show(m_btnFollow, !leads);
+        plaf::SetActive(m_QuitBtn, true);
+        plaf::SetActive(m_AskFollowBtn, leads);
+        plaf::SetActive(m_btnFollow, !leads);
         const bool following = hero.IsFollowLeader();
-        teamview::Show(m_WantBeInTeamBtn_Yes, following);
-        teamview::Show(m_WantBeInTeamBtn_No, !following);
+        plaf::SetActive(m_WantBeInTeamBtn_Yes, following);
+        plaf::SetActive(m_WantBeInTeamBtn_No, !following);
         const char* sprite = following ? "main_btn_back_select" : "main_btn_back_normal";
         if (plaf::Sprite* follow = m_btnFollow.Get()) {
             follow->spriteName = sprite;
@@ -312,7 +311,7 @@ void TeamTable::OnSelectedTeamMember(CodeShare::UIItemSlot* selected) {
 }
 
 void TeamTable::OnClickCreateTeam() {
-    if (Hero::Instance().CreateMyTeam("", 2)) teamview::Show(m_noTeamObj, false);
+    if (Hero::Instance().CreateMyTeam("", 2)) plaf::SetActive(m_noTeamObj, false);
 }
 
 void TeamTable::OnClickCallMemberFollow() {
@@ -337,11 +336,11 @@ void TeamTable::QuitTeam() {
 }
 
 void TeamTable::OnClickTeamBuff() {
-    teamview::Show(teamBuffView, true);
+    plaf::SetActive(teamBuffView, true);
     teamBuffTips();
 }
 
-void TeamTable::OnClickHideTeamBuff() { teamview::Show(teamBuffView, false); }
+void TeamTable::OnClickHideTeamBuff() { plaf::SetActive(teamBuffView, false); }
 
 bool TeamTable::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {
     (void)sender;
@@ -417,16 +416,16 @@ void TeamMemberSlot::OnReset() {
     const auto guild = guilds.find(member.guidId);
     const bool hasGuild = guild != guilds.end() && guild->second;
     if (hasGuild) plaf::SetText(m_GuidName, guild->second->mName());
-    teamview::Show(m_GuidName, hasGuild);
+    plaf::SetActive(m_GuidName, hasGuild);
     plaf::SetActive(m_Qiankun, member.objGUID != hero.Guid());
-    teamview::Show(leader, member.isLeader);
+    plaf::SetActive(leader, member.isLeader);
     if (!HPLbl && leader) {
         const float scale = member.isLeader ? kLeaderScale : 1.0f;
         GetGameObject()->GetTransform().SetLocalScale({scale, scale, scale});
     }
     plaf::SetActive(check, true);
     const Team* team = hero.m_Team;
-    teamview::Show(m_FollowBg, hero.IsFollowTeamMember() && team && member.objGUID == team->m_FollowMemberGuid);
+    plaf::SetActive(m_FollowBg, hero.IsFollowTeamMember() && team && member.objGUID == team->m_FollowMemberGuid);
     if (Hp && Mp && HPLbl && MPLbl) {
         auto bar = [](plaf::Slider* slider, plaf::Label* label, double value) {
             slider->SetValue(value <= 0.001 ? 0.0011f : static_cast<float>(value));

@@ -39,7 +39,6 @@ CodeShare::UIItemDataList GoalCatalogue() {
 } // namespace teamtargets
 
 namespace {
-using teamview::Show;
 }
 
 // ---- wupa_teamTargetTableItem
@@ -57,8 +56,8 @@ void wupa_teamTargetTableItem::OnReset() {
     UITableItemGrid::OnReset();
     plaf::SetText(m_lblName, CategoryName());
     const bool hints = Category() != 0;
-    Show(m_pickUpHint, hints);
-    Show(m_dropDownHint, hints);
+    plaf::SetActive(m_pickUpHint, hints);
+    plaf::SetActive(m_dropDownHint, hints);
 }
 
 void wupa_teamTargetTableItem::OnClickItem() {
@@ -81,19 +80,19 @@ void yurk_TeamTargetTableItem::OnReset() {
 void yurk_TeamTargetTableItem::RefreshGrids() {
     CodeShare::UIItemGrid* grid = m_Grid.Get();
     if (DataProvider().size() > 1) {
-        Show(gbSegment, m_IsFoldActive);
+        plaf::SetActive(gbSegment, m_IsFoldActive);
         if (grid) {
             grid->GetGameObject()->SetActive(m_IsFoldActive);
             if (m_IsFoldActive) grid->Reposition();
         }
     } else {
-        Show(gbSegment, false);
+        plaf::SetActive(gbSegment, false);
         if (grid) grid->GetGameObject()->SetActive(false);
     }
     if (plaf::Sprite* bg = m_bg.Get()) bg->height = static_cast<int>(GetHeightOfAllChildren() + m_bg_height);
     if (CodeShare::UIItemTable* table = m_table.Get()) table->Reposition();
-    Show(m_ActiveObjs, m_IsFoldActive);
-    Show(m_InActiveObjs, !m_IsFoldActive);
+    plaf::SetActive(m_ActiveObjs, m_IsFoldActive);
+    plaf::SetActive(m_InActiveObjs, !m_IsFoldActive);
 }
 
 void yurk_TeamTargetTableItem::OnClickItem() {

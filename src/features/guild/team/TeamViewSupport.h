@@ -1,5 +1,5 @@
 // Small helpers the team view's pages, the team window and the main screen's team panel share:
-// showing and enabling a bound control, the floating prompt, the texts, the hero's team, and a
+// whether a bound control is shown, enabling a bound button, the floating prompt, the texts, the hero's team, and a
 // member as a social record.
 #pragma once
 
@@ -20,13 +20,6 @@ class Team;
 
 namespace teamview {
 
-// Shows or hides the object of a bound control; an unbound one is left alone.
-template <class C> void Show(const plaf::Ref<C>& control, bool shown) {
-    if (C* c = control.Get()) {
-        if constexpr (std::is_same_v<C, plaf::GameObject>) c->SetActive(shown);
-        else c->GetGameObject()->SetActive(shown);
-    }
-}
 // The object of a bound control is shown (false when unbound).
 template <class C> bool Shown(const plaf::Ref<C>& control) {
     C* c = control.Get();

@@ -96,7 +96,7 @@ TeamWindow* TeamWindow::Instance() {
 
 void TeamWindow::Awake() {
     TableForm::Awake();
-    teamview::Show(root, true);
+    plaf::SetActive(root, true);
     if (CodeShare::UIItemGrid* grid = m_MyTeamMenberGrid.Get())
         grid->_OnSelect = [this](CodeShare::UIItemSlot* selected) { OnSelectMenberGrid(selected); };
 }
@@ -104,25 +104,25 @@ void TeamWindow::Awake() {
 void TeamWindow::OnOpen() {
     if (!m_TglBtns.empty()) SetOn(m_TglBtns.front(), true);
     SelectView(0);
-    teamview::Show(m_SetView, false);
-    teamview::Show(m_SetViewT, false);
+    plaf::SetActive(m_SetView, false);
+    plaf::SetActive(m_SetViewT, false);
     plaf::SetText(m_TeamTargetLabel, std::string());
     TableForm::OnOpen();
     ShowChooseView(false);
     if (!m_Instance) {
         // The main window's first look at the window makes it: it stays hidden and closed.
         m_Instance = plaf::Ref<TeamWindow>(this);
-        teamview::Show(root, false);
+        plaf::SetActive(root, false);
         SafeClose(GetFormType(), false, false);
     } else {
-        teamview::Show(root, true);
+        plaf::SetActive(root, true);
     }
     InitRedDot();
 }
 
 void TeamWindow::InitRedDot() {
     const bool pending = !ServerDataCache::Instance()._teamRequestJoinInfoDic.empty();
-    teamview::Show(redDotGo, pending);
+    plaf::SetActive(redDotGo, pending);
     RunHook(TeamHooks::Get().ShowMainTeamRedDot, pending);
 }
 
@@ -136,7 +136,7 @@ void TeamWindow::OnReset() {
 }
 
 void TeamWindow::SelectView(int32_t i) {
-    for (size_t k = 0; k < m_Views.size(); ++k) teamview::Show(m_Views[k], static_cast<int32_t>(k) == i);
+    for (size_t k = 0; k < m_Views.size(); ++k) plaf::SetActive(m_Views[k], static_cast<int32_t>(k) == i);
     RefreshGridData(i);
 }
 
@@ -158,7 +158,7 @@ void TeamWindow::ShowRows(const plaf::Ref<CodeShare::UIItemGrid>& grid, CodeShar
         g->ResetScrollViewPosition();
     }
     if (rows.empty()) plaf::SetText(notice, DataManager::GetText4UI(noticeText));
-    teamview::Show(notice, rows.empty());
+    plaf::SetActive(notice, rows.empty());
 }
 
 std::string TeamWindow::TargetLabelText() const {
@@ -189,14 +189,14 @@ void TeamWindow::LoadMyTeamGridData() {
         teamview::Enable(creatBtn, !ledByOther);
         teamview::Enable(shezhiBtn, !m_MyTeamMemberDataList.empty() && leader && leader->objGUID == hero);
         if (chuansongBtn && leader) {
-            teamview::Show(chuansongBtn, ledByOther);
+            plaf::SetActive(chuansongBtn, ledByOther);
             teamview::Enable(chuansongBtn, ledByOther);
         }
     }
     ShowRows(m_MyTeamMenberGrid, m_MyTeamMemberDataList, m_ourTeamLbl, kNoTeamText, ourTeamIndex);
-    teamview::Show(m_ShowBtns, team != nullptr);
-    if (!team) teamview::Show(chuansongBtn, false);
-    teamview::Show(m_TargetLbelBox, !TargetLabelText().empty() && !m_MyTeamMemberDataList.empty());
+    plaf::SetActive(m_ShowBtns, team != nullptr);
+    if (!team) plaf::SetActive(chuansongBtn, false);
+    plaf::SetActive(m_TargetLbelBox, !TargetLabelText().empty() && !m_MyTeamMemberDataList.empty());
 }
 
 void TeamWindow::LoadNearTeamGridData() {
@@ -271,7 +271,7 @@ void TeamWindow::OnClickBreakTeam() {
         return;
     }
     if (TeamHandler* handler = TeamHandler::Instance()) handler->SendDisbandTeam();
-    teamview::Show(m_TargetLbelBox, false);
+    plaf::SetActive(m_TargetLbelBox, false);
     SetOn(m_TeamAutoAgreeToggle, false);
 }
 
@@ -282,7 +282,7 @@ void TeamWindow::OnClickQuitTeam() {
     }
     if (TeamHandler* handler = TeamHandler::Instance(); handler && teamview::HeroTeam()) handler->SendLeaveTeam();
     Dirty(false);
-    teamview::Show(m_TargetLbelBox, false);
+    plaf::SetActive(m_TargetLbelBox, false);
     SetOn(m_TeamAutoAgreeToggle, false);
 }
 
@@ -299,7 +299,7 @@ void TeamWindow::OnClickTransferLeader() {
 }
 
 void TeamWindow::OnClickOpenSetView() {
-    teamview::Show(m_SetView, true);
+    plaf::SetActive(m_SetView, true);
     // The automatic answers open as they are stored.
     if (const auto setting = PlayerSetting::mInstance()) {
         SetOn(m_AutoGetinTeam, setting->m_bAutoAcceptTeam_save);
@@ -350,8 +350,8 @@ void TeamWindow::OnClickCloseSetView() {
         setting->m_bAutoAcceptTeam_save = On(m_AutoGetinTeam);
         setting->m_bHideTeamInvite_save = On(m_AutoRefuseTeam);
     }
-    teamview::Show(m_SetView, false);
-    teamview::Show(m_TargetLbelBox, true);
+    plaf::SetActive(m_SetView, false);
+    plaf::SetActive(m_TargetLbelBox, true);
 }
 
 void TeamWindow::SendChangeTeamInfo() {
@@ -390,10 +390,10 @@ void TeamWindow::RefreshSetViewTglT(TEAM_TYPE type) {
     TargetLbl = TargetText(type);
     RefreshGridData(1);
     SendChangeTeamInfo();
-    teamview::Show(m_SetViewT, false);
+    plaf::SetActive(m_SetViewT, false);
 }
 
-void TeamWindow::OnClickCloseTarget() { teamview::Show(m_SetViewT, false); }
+void TeamWindow::OnClickCloseTarget() { plaf::SetActive(m_SetViewT, false); }
 
 void TeamWindow::OnClickQuickApply() {
     const auto& teams = ServerDataCache::Instance()._teamInfoList;
@@ -412,7 +412,7 @@ void TeamWindow::OnClickQuickApply() {
         if (team) handler->SendTeamJoin(team->teamId);
 }
 
-void TeamWindow::ShowChooseView(bool shown) { teamview::Show(ChooseView, shown); }
+void TeamWindow::ShowChooseView(bool shown) { plaf::SetActive(ChooseView, shown); }
 
 void TeamWindow::OnSelectMenberGrid(CodeShare::UIItemSlot* selected) {
     m_Item = selected ? selected->GetItemData<TeamItemData>() : nullptr;

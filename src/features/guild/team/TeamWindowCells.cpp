@@ -50,7 +50,7 @@ void TeamDataSlot::SetBtn(bool active) {
 }
 
 void TeamDataSlot::DrawMember(const wupa_TeamMemberData& member) {
-    teamview::Show(m_LeaderIcon, true);
+    plaf::SetActive(m_LeaderIcon, true);
     if (plaf::Sprite* icon = m_LeaderIcon.Get()) icon->SetAlpha(member.isLeader ? 1.0f : 0.3f);
     SetCareerIcon(m_ZhiyeIcon, member.career);
     plaf::SetText(m_teamNum, std::to_string(m_Item->num));
@@ -80,7 +80,7 @@ void TeamDataSlot::OnReset() {
     memberData = m_Item->memberData;
     if (memberData) DrawMember(*memberData);
     if (const auto& apply = m_Item->applyPlayer) {
-        teamview::Show(m_LeaderIcon, false);
+        plaf::SetActive(m_LeaderIcon, false);
         SetCareerIcon(m_ZhiyeIcon, apply->career);
         plaf::SetText(m_MemberName, apply->name);
         plaf::SetText(m_Professional, DataManager::GetCareerTypeName(apply->transferNum, apply->career));
@@ -88,7 +88,7 @@ void TeamDataSlot::OnReset() {
         SetBtn(true);
     }
     if (const auto& player = m_Item->nearPlayer) {
-        teamview::Show(m_LeaderIcon, false);
+        plaf::SetActive(m_LeaderIcon, false);
         const auto career = static_cast<uint32_t>(player->Career());
         SetCareerIcon(m_ZhiyeIcon, career);
         plaf::SetText(m_MemberName, player->Name());

@@ -42,8 +42,8 @@ void wupa_InvitationMemberInfoslot::OnReset() {
     plaf::SetText(nameLbl, info.name);
     DataManager::SetPlayerHeadIcon(headIcon.Get(), info.carrer, static_cast<uint32_t>(info.gender));
     plaf::SetText(sectName, DataManager::GetSectName(DataManager::GetSectByCareer(info.carrer)));
-    teamview::Show(btnInvitation, !info.isInvitation);
-    teamview::Show(invitedObj, info.isInvitation);
+    plaf::SetActive(btnInvitation, !info.isInvitation);
+    plaf::SetActive(invitedObj, info.isInvitation);
 }
 
 void wupa_InvitationMemberInfoslot::OnClickInvitation() {
@@ -54,11 +54,11 @@ void wupa_InvitationMemberInfoslot::OnClickInvitation() {
 }
 
 plaf::Task wupa_InvitationMemberInfoslot::DelayChangeInvite(float seconds) {
-    teamview::Show(btnInvitation, false);
-    teamview::Show(invitedObj, true);
+    plaf::SetActive(btnInvitation, false);
+    plaf::SetActive(invitedObj, true);
     co_await plaf::WaitRealSeconds{seconds};
-    teamview::Show(btnInvitation, true);
-    teamview::Show(invitedObj, false);
+    plaf::SetActive(btnInvitation, true);
+    plaf::SetActive(invitedObj, false);
 }
 
 bool wupa_InvitationMemberInfoslot::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {
@@ -129,7 +129,7 @@ void wupa_InvitationTeam::OnReset() {
         grid->DataProvider(&uIItemDatas);
         grid->ResetScrollViewPosition();
     }
-    teamview::Show(lblNoHint, uIItemDatas.empty());
+    plaf::SetActive(lblNoHint, uIItemDatas.empty());
 }
 
 void wupa_InvitationTeam::Add(ObjGUID guid, uint32_t career, uint32_t gender, uint32_t level, const std::string& name) {

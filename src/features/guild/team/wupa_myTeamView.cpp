@@ -31,8 +31,6 @@
 #include "world/Hero.h"
 #include "world/HeroAutoWayHooks.h"
 
-using teamview::Show;
-
 namespace {
 constexpr size_t kMemberCells = 6;
 constexpr uint64_t kJoinTalkText = 2036, kJoinTalkCDText = 400001154, kJoinTalkSentText = 400100338;
@@ -68,27 +66,27 @@ void wupa_teamMemberItemSlot::OnReset() {
     if (model) model->IsHero(false);
     teamMember = GetItemData<wupa_TeamMemberData>();
     if (const wupa_TeamMemberData* member = teamMember.get()) {
-        Show(m_LeaderIcon, member->isLeader);
+        plaf::SetActive(m_LeaderIcon, member->isLeader);
         plaf::SetText(m_CareerName, member->career != 0
                                         ? DataManager::GetSectName(DataManager::GetSectByCareer(static_cast<uint32_t>(member->career)))
                                         : teamview::UiText(6143));
-        Show(m_CareerIcon, member->career != 0);
+        plaf::SetActive(m_CareerIcon, member->career != 0);
         if (model) model->SetModleWithTeamMember(member);
         plaf::SetText(m_PlayerName, member->name);
         plaf::SetText(m_Level, "Lv" + std::to_string(member->level));
         plaf::SetText(m_SectName, member->sectName);
-        Show(m_InvitationBtn, false);
+        plaf::SetActive(m_InvitationBtn, false);
     }
     const bool held = teamMember != nullptr;
     if (model) model->GetGameObject()->SetActive(held);
-    Show(m_PlayerName, held);
-    Show(m_Level, held);
-    Show(m_SectName, held);
-    Show(m_CareerName, held);
-    Show(m_InvitationBtn, !held);
+    plaf::SetActive(m_PlayerName, held);
+    plaf::SetActive(m_Level, held);
+    plaf::SetActive(m_SectName, held);
+    plaf::SetActive(m_CareerName, held);
+    plaf::SetActive(m_InvitationBtn, !held);
     if (!held) {
-        Show(m_LeaderIcon, false);
-        Show(m_CareerIcon, false);
+        plaf::SetActive(m_LeaderIcon, false);
+        plaf::SetActive(m_CareerIcon, false);
     }
 }
 
@@ -119,7 +117,7 @@ void wupa_myTeamView::OnReset() {
         EnableClicks(m_tglAutoJoinTeam, leads);
         EnableClicks(m_tglRefuseApply, leads);
     }
-    Show(m_RulePanel, false);
+    plaf::SetActive(m_RulePanel, false);
     if (!team) return;
     plaf::SetText(m_GoalLbl, TeamGoalString(*team) + " " + team->m_GoalDes);
     ResetButtonVisibility();
@@ -159,10 +157,10 @@ void wupa_myTeamView::RefreshMembersInfo() {
     if (!team) {
         plaf::SetText(expLbls1, "0%");
         plaf::SetText(expLbls2, "0%");
-        Show(memberObjP, false);
+        plaf::SetActive(memberObjP, false);
         return;
     }
-    Show(memberObjP, true);
+    plaf::SetActive(memberObjP, true);
     const int32_t n = team->GetTeamMemberCount();
     while (memberCountList.size() < static_cast<size_t>(n) + 1) memberCountList.push_back(nullptr);
     if (CodeShare::UIItemGrid* grid = gridMemberCount.Get()) grid->DataProvider(&memberCountList);
@@ -174,17 +172,17 @@ void wupa_myTeamView::RefreshMembersInfo() {
 void wupa_myTeamView::ResetButtonVisibility() {
     const Team* team = teamview::HeroTeam();
     if (!team) return;
-    Show(m_btnJoinTalkGrid, false);
-    Show(m_btnCreateTeam, false);
-    Show(m_btnQuitTeam, true);
-    Show(m_btnTempLeave, true);
+    plaf::SetActive(m_btnJoinTalkGrid, false);
+    plaf::SetActive(m_btnCreateTeam, false);
+    plaf::SetActive(m_btnQuitTeam, true);
+    plaf::SetActive(m_btnTempLeave, true);
     const bool leads = team->IsTeamLeader() && team->GetTeamMemberCount() >= 1;
-    Show(m_btnKickMember, leads);
-    Show(m_btnChangeLeader, leads);
+    plaf::SetActive(m_btnKickMember, leads);
+    plaf::SetActive(m_btnChangeLeader, leads);
     const auto& match = Hero::Instance().m_teamAutoMatchInfo;
     const bool matching = match && match->leaderAutoMatch;
-    Show(m_btnAutoMatch, !matching);
-    Show(m_btnCancelAutoMatch, matching);
+    plaf::SetActive(m_btnAutoMatch, !matching);
+    plaf::SetActive(m_btnCancelAutoMatch, matching);
 }
 
 void wupa_myTeamView::OnClickCreateTeam() { Hero::Instance().CreateMyTeam("", 2); }
@@ -224,7 +222,7 @@ std::string wupa_myTeamView::GetJoinTalkString() const {
 }
 
 void wupa_myTeamView::JoinTalk(float& lastTime, ChatDef::ChannelType channel, bool promptSent) {
-    Show(m_btnJoinTalkGrid, false);
+    plaf::SetActive(m_btnJoinTalkGrid, false);
     const float now = teamview::RealNow();
     if (now - lastTime < kJoinTalkCD) {
         teamview::PromptText(kJoinTalkCDText);
@@ -400,8 +398,8 @@ void wupa_myTeamView::OnMPEventHandler(const MPEventArgs& args) {
 bool wupa_myTeamView::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {
     if (message == "OnClickCreateTeam") OnClickCreateTeam();
     else if (message == "OnClickSendTeamInviteInfo") OnClickSendTeamInviteInfo();
-    else if (message == "OnClickOpenTeamRule") Show(m_RulePanel, true);
-    else if (message == "OnClickCloseTeamRule") Show(m_RulePanel, false);
+    else if (message == "OnClickOpenTeamRule") plaf::SetActive(m_RulePanel, true);
+    else if (message == "OnClickCloseTeamRule") plaf::SetActive(m_RulePanel, false);
     else if (message == "OnCLickJoinTalk") OnCLickJoinTalk();
     else if (message == "OnClickJoinTalkWorld") OnClickJoinTalkWorld();
     else if (message == "OnClickJoinTalkAround") OnClickJoinTalkAround();
@@ -418,8 +416,8 @@ bool wupa_myTeamView::ReceiveUiMessage(std::string_view message, plaf::GameObjec
     else if (message == "OnClickOpenInvitation") OnClickOpenInvitation();
     else if (message == "OnClickOpenEditTeamInfoView") OnClickOpenEditTeamInfoView();
     else if (message == "OnClickOpenApplyListPanel") OnClickOpenApplyListPanel();
-    else if (message == "OnClickOpenHint") Show(hintObj, true);
-    else if (message == "OnClickCloseHint") Show(hintObj, false);
+    else if (message == "OnClickOpenHint") plaf::SetActive(hintObj, true);
+    else if (message == "OnClickCloseHint") plaf::SetActive(hintObj, false);
     else if (message == "OnClickGotoTarget") teamview::Prompt("Not Open");
     else return false;
     return true;

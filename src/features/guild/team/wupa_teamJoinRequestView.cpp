@@ -109,7 +109,7 @@ void wupa_teamJoinRequestView::PrepareList() {
         m_RequestList.push_back(std::move(record));
     }
     if (CodeShare::UIItemGrid* grid = m_GridRequestGrid.Get()) grid->DataProvider(&m_RequestList);
-    teamview::Show(m_Hint, m_RequestList.empty());
+    plaf::SetActive(m_Hint, m_RequestList.empty());
 }
 
 void wupa_teamJoinRequestView::OnClickRefuseAll() {

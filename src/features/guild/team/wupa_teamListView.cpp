@@ -29,8 +29,6 @@
 #include "ui/lists/UIItemTable.h"
 #include "world/Hero.h"
 
-using teamview::Show;
-
 namespace {
 plaf::Ref<wupa_teamListView> gListView;
 
@@ -60,8 +58,8 @@ void wupa_teamListItemSlot::OnReset() {
         plaf::SetText(m_lblTeamGoal, DataManager::GetTeamTargetName(m_Item->goalId) + " " + m_Item->teamGoalDes);
     LoadMemberInfo();
     const bool inTeam = teamview::HeroTeam() != nullptr;
-    Show(m_BtnApply, !inTeam);
-    Show(m_ApplyedObj, !inTeam && !teamview::Shown(m_BtnApply));
+    plaf::SetActive(m_BtnApply, !inTeam);
+    plaf::SetActive(m_ApplyedObj, !inTeam && !teamview::Shown(m_BtnApply));
 }
 
 void wupa_teamListItemSlot::LoadMemberInfo() {
@@ -95,13 +93,13 @@ void wupa_teamListItemSlot::OnClickApply() {
 }
 
 plaf::Task wupa_teamListItemSlot::ApplyExpiry() {
-    Show(m_BtnApply, false);
-    Show(m_ApplyedObj, true);
+    plaf::SetActive(m_BtnApply, false);
+    plaf::SetActive(m_ApplyedObj, true);
     co_await plaf::WaitSeconds{kApplyLock};
     if (teamview::HeroTeam()) co_return;
     if (m_Item) ServerDataCache::Instance()._applyedTeamDic.erase(m_Item->teamId);
-    Show(m_BtnApply, true);
-    Show(m_ApplyedObj, false);
+    plaf::SetActive(m_BtnApply, true);
+    plaf::SetActive(m_ApplyedObj, false);
 }
 
 bool wupa_teamListItemSlot::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {
@@ -219,7 +217,7 @@ void wupa_teamListView::RefreshTeamList() {
     CodeShare::UIItemDataList& list = grid->InitDataProvider();
     for (const auto& team : ServerDataCache::Instance()._teamInfoList) list.push_back(team);
     grid->DataProvider(&list);
-    Show(m_NoTeamObj, list.empty());
+    plaf::SetActive(m_NoTeamObj, list.empty());
 }
 
 void wupa_teamListView::OnClickAutoMatch() {

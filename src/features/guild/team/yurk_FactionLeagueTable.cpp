@@ -3,13 +3,14 @@
 #include <string>
 
 #include "app/AppGame.h"
-#include "app/MPEventArgs.h"
 #include "app/MPETypes.h"
+#include "app/MPEventArgs.h"
 #include "app/StringBuilderManager.h"
 #include "platform/ComponentFactory.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UiClassFields.h"
@@ -24,10 +25,6 @@ std::string Percent(double fraction) {
 
 void Toggle(const plaf::Ref<plaf::GameObject>& ref) {
     if (plaf::GameObject* object = ref.Get()) object->SetActive(!object->ActiveSelf());
-}
-
-void Show(const plaf::Ref<plaf::GameObject>& ref, bool shown) {
-    if (plaf::GameObject* object = ref.Get()) object->SetActive(shown);
 }
 
 } // namespace
@@ -83,8 +80,8 @@ void yurk_FactionLeagueTable::OnMPEventHandler(const MPEventArgs& args) {
 }
 
 void yurk_FactionLeagueTable::OnClickTeammatePanel() { Toggle(gbTeammatePanel); }
-void yurk_FactionLeagueTable::OnClickOpenDes() { Show(m_DesObj, true); }
-void yurk_FactionLeagueTable::OnClickCloseDes() { Show(m_DesObj, false); }
+void yurk_FactionLeagueTable::OnClickOpenDes() { plaf::SetActive(m_DesObj, true); }
+void yurk_FactionLeagueTable::OnClickCloseDes() { plaf::SetActive(m_DesObj, false); }
 
 void yurk_FactionLeagueTable::OnClickCloseRuleView() {
     --nClickCloseRvTimes;

@@ -23,8 +23,6 @@
 #include "world/Hero.h"
 #include "world/HeroEvents.h"
 
-using teamview::Show;
-
 namespace {
 constexpr uint32_t kFirstPhrase = 1950, kLastPhrase = 1958;
 constexpr const char* kFacePrefix = "_face_expression_";
@@ -91,8 +89,8 @@ void zov_TeamInfoView::LoadChannelInfo() {
 }
 
 void zov_TeamInfoView::ResetData() {
-    Show(m_FacePanel, false);
-    Show(m_GoalPanel, false);
+    plaf::SetActive(m_FacePanel, false);
+    plaf::SetActive(m_GoalPanel, false);
     m_ChannelType = ChatDef::ChannelType::tInvalid;
     const Team* team = teamview::HeroTeam();
     if (team && DBMgr::Instance().tblTeamTargetFlag->GetEntry(team->m_teamGoalID))
@@ -122,7 +120,7 @@ void zov_TeamInfoView::OnSelectGoal(CodeShare::UIItemSlot* cell) {
     if (!row) return;
     if (Team* team = teamview::HeroTeam()) team->m_teamGoalID = row->mID;
     plaf::SetText(m_GoalLbl, row->mString);
-    if (HasSelection(m_ChannelGrid)) Show(m_GoalPanel, false);
+    if (HasSelection(m_ChannelGrid)) plaf::SetActive(m_GoalPanel, false);
 }
 
 void zov_TeamInfoView::OnSelectFace(CodeShare::UIItemSlot* cell) {
@@ -130,14 +128,14 @@ void zov_TeamInfoView::OnSelectFace(CodeShare::UIItemSlot* cell) {
     const CodeShare::UIFaceExpression* faces = m_FaceExpression.Get();
     if (!row || !faces) return;
     if (const auto symbol = faces->GetFaceExpressionSymbolStringFromSpriteName(row->mString)) AppendInput(*symbol);
-    Show(m_FacePanel, false);
+    plaf::SetActive(m_FacePanel, false);
 }
 
 void zov_TeamInfoView::OnSelectChannel(CodeShare::UIItemSlot* cell) {
     const auto row = RowOf(cell);
     if (!row) return;
     m_ChannelType = static_cast<ChatDef::ChannelType>(static_cast<int32_t>(row->mID));
-    if (HasSelection(m_GoalGrid)) Show(m_GoalPanel, false);
+    if (HasSelection(m_GoalGrid)) plaf::SetActive(m_GoalPanel, false);
 }
 
 void zov_TeamInfoView::OnSendTeamInfo() {
@@ -173,19 +171,19 @@ void zov_TeamInfoView::SendTeamInviteInfo() {
 }
 
 void zov_TeamInfoView::OnClickClose() {
-    Show(m_GoalPanel, false);
-    Show(m_FacePanel, false);
+    plaf::SetActive(m_GoalPanel, false);
+    plaf::SetActive(m_FacePanel, false);
     m_ChannelType = ChatDef::ChannelType::tInvalid;
     ShowForm(false);
 }
 
 bool zov_TeamInfoView::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
     if (message == "OnClickOpenTargetPanel") {
-        if (!teamview::Shown(m_GoalPanel)) Show(m_GoalPanel, true);
+        if (!teamview::Shown(m_GoalPanel)) plaf::SetActive(m_GoalPanel, true);
     } else if (message == "OnClickOpenFacePanel") {
-        if (!teamview::Shown(m_FacePanel)) Show(m_FacePanel, true);
-    } else if (message == "OnCloseGoalPanel") Show(m_GoalPanel, false);
-    else if (message == "OnCloseFacePanel") Show(m_FacePanel, false);
+        if (!teamview::Shown(m_FacePanel)) plaf::SetActive(m_FacePanel, true);
+    } else if (message == "OnCloseGoalPanel") plaf::SetActive(m_GoalPanel, false);
+    else if (message == "OnCloseFacePanel") plaf::SetActive(m_FacePanel, false);
     else if (message == "OnSendTeamInfo") OnSendTeamInfo();
     else if (message == "OnClickClose") OnClickClose();
     else return false;

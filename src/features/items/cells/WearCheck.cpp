@@ -15,6 +15,7 @@
 #include "features/items/records/inst_item_prop.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 #include "world/Hero.h"
@@ -25,10 +26,6 @@ constexpr uint32_t kLastCareer = 11;  // careers are numbered 1 to 11; entry 0 i
 constexpr int32_t kMayNotWear = -1;
 constexpr uint32_t kNoRegenerateType = 0xFFFFFFFF;
 constexpr int kGemWidth = 12;
-
-void SetShown(const plaf::Ref<plaf::GameObject>& object, bool shown) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 std::string TypeOf(const Item& item) { return "item type " + std::to_string(item.GetItemTypeID()); }
 
@@ -68,8 +65,8 @@ void WearCheck::Redraw() {
 }
 
 void WearCheck::InitObj() {
-    SetShown(careerLimitObj, false);
-    SetShown(attLimitObj, false);
+    plaf::SetActive(careerLimitObj, false);
+    plaf::SetActive(attLimitObj, false);
 }
 
 std::vector<WearCheck::CareerLine> WearCheck::CareerLines() const {
@@ -94,7 +91,7 @@ std::vector<WearCheck::CareerLine> WearCheck::CareerLinesOf(const std::vector<in
 
 void WearCheck::CheckCareerLimit() {
     if (mRule.career == WearRule::Career::None) return;
-    if (!mRule.initObj) SetShown(careerLimitObj, false);
+    if (!mRule.initObj) plaf::SetActive(careerLimitObj, false);
     const ItemEquipPrototype* equip = item ? item->GetEquipProto() : nullptr;
     if (!careerLimitObj || !equip) return;
     const bool transfers = mRule.career == WearRule::Career::WithTransfers;
@@ -106,7 +103,7 @@ void WearCheck::CheckCareerLimit() {
 void WearCheck::CheckAttLimit() {
     if (!mRule.attributeCheck) return;
     if (mRule.clearsFirst) attLimitGroup.clear();
-    if (!mRule.initObj) SetShown(attLimitObj, false);
+    if (!mRule.initObj) plaf::SetActive(attLimitObj, false);
     plaf::GameObject* mark = attLimitObj.Get();
     if (!mark) return;
     if (mRule.shownCareerMark != WearRule::ShownCareerMark::NotRead && careerLimitObj && careerLimitObj->ActiveSelf()) {
@@ -247,7 +244,7 @@ void WearCheck::IsitemEquipInlayGems() {
             inst_Item.push_back(shown ? CodeShare::UIItemDataPtr(shown) : std::make_shared<CodeShare::UIItemData>());
         }
         if (plaf::Sprite* background = stone_bk.Get()) background->width = kGemWidth * static_cast<int>(gems->size());
-        SetShown(Stone, true);
+        plaf::SetActive(Stone, true);
     }
     if (grid) grid->DataProvider(&inst_Item);
 }

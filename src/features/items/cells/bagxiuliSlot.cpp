@@ -8,8 +8,8 @@
 #include "data/DataManager.h"
 #include "data/rows/ItemEnums.h"
 #include "data/rows/ItemRows.h"
-#include "features/items/cells/CellPicture.h"
 #include "features/items/Item.h"
+#include "features/items/cells/CellPicture.h"
 #include "features/items/cells/CellSize.h"
 #include "features/items/cells/XiuliCells.h"
 #include "features/items/cells/xiuliData.h"
@@ -18,6 +18,7 @@
 #include "features/items/windows/FixItemView.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIMainLayer.h"
 #include "world/Hero.h"
@@ -29,10 +30,6 @@ constexpr uint32_t kServerChoosesSlot = 0xFFFFFFFF;
 
 void ShowObject(plaf::GameObject* object, bool show) {
     if (object) object->SetActive(show);
-}
-
-template <class W> void ShowWidget(const plaf::Ref<W>& widget, bool show) {
-    if (W* w = widget.Get()) w->GetGameObject()->SetActive(show);
 }
 
 // Gems and element stage items show a second icon and no quality frame.
@@ -105,8 +102,8 @@ void bagxiuliSlot::OnReset() {
     CheckSpecialIcon();
     const ItemPrototype* proto = item->GetItemProto();
     if (plaf::Label* num = itemNum.Get()) num->SetText(proto && proto->itemStack != 0 ? std::to_string(item->GetOverlap()) : std::string());
-    ShowWidget(itemQuality, !IsGemLike(*item));
-    ShowWidget(m_equipMount, static_cast<uint32_t>(Hero::Instance().GetEquipMountGuid()) == item->GetGuid() || item->IsEagleEquiping());
+    plaf::SetActive(itemQuality, !IsGemLike(*item));
+    plaf::SetActive(m_equipMount, static_cast<uint32_t>(Hero::Instance().GetEquipMountGuid()) == item->GetGuid() || item->IsEagleEquiping());
 
     const auto& stages = itemProp ? itemProp->itemErtl : nullptr;
     if (plaf::Label* level = ertlLv.Get(); level && stages && !stages->empty()) {
@@ -114,16 +111,16 @@ void bagxiuliSlot::OnReset() {
         if (plaf::Label* num = itemNum.Get()) num->SetText(DataManager::GetLevelString(static_cast<uint32_t>(stages->size())));
         level->GetGameObject()->SetActive(true);
     } else {
-        ShowWidget(ertlLv, false);
+        plaf::SetActive(ertlLv, false);
     }
-    ShowWidget(m_timeLimit, item->GetExpireTime() != 0);
+    plaf::SetActive(m_timeLimit, item->GetExpireTime() != 0);
     ShowObject(selectSpr.Get(), datas->isSelectItem);
     LoadItemSfx();
     if (plaf::Widget* forge = m_forgeSFX.Get()) item->LoadItemIconSfx2Widget(*forge);
 }
 
 void bagxiuliSlot::CheckSpecialIcon() {
-    ShowWidget(specialIcon, false);
+    plaf::SetActive(specialIcon, false);
     plaf::Sprite* second = specialIcon.Get();
     if (!second || !item || !IsGemLike(*item)) return;
     second->GetGameObject()->SetActive(true);

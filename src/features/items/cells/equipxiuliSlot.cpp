@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/MPEventArgs.h"
-#include "app/MPEventManager.h"
 #include "data/rows/GlobalValueId.h"
 #include "data/rows/ItemEnums.h"
 #include "features/items/Item.h"
+#include "features/items/cells/CellEvents.h"
 #include "features/items/cells/CellSize.h"
 #include "features/items/cells/XiuliCells.h"
 #include "features/items/cells/xiuliData.h"
@@ -28,19 +28,11 @@ void OpenTips(const std::shared_ptr<Item>& item, bool otherItem, CodeShare::Tips
 
 } // namespace
 
-equipxiuliSlot::~equipxiuliSlot() {
-    if (!mSubscribed) return;
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->RemoveAllMPEventHandlerOfObj(this);
-}
+equipxiuliSlot::~equipxiuliSlot() { CellEvents::Drop(this, mSubscribed); }
 
 void equipxiuliSlot::Awake() {
     UIItemSlot::Awake();
-    if (mSubscribed) return;
-    mSubscribed = true;
-    if (MPEventManager* bus = MPEventManager::Instance())
-        bus->AddEventHandlerOfObj(this, [ref = plaf::Ref<equipxiuliSlot>(this)](const MPEventArgs& args) {
-            if (equipxiuliSlot* cell = ref.Get()) cell->OnMPEvent(args);
-        });
+    CellEvents::Listen(*this, mSubscribed, &equipxiuliSlot::OnMPEvent);
 }
 
 void equipxiuliSlot::OnMPEvent(const MPEventArgs& agrs) {

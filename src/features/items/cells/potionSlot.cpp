@@ -4,8 +4,8 @@
 
 #include "data/DataManager.h"
 #include "data/rows/ItemRows.h"
-#include "features/items/cells/CellShow.h"
 #include "features/items/windows/HMPItemData.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 
 void potionSlot::OnReset() {
@@ -13,7 +13,7 @@ void potionSlot::OnReset() {
     items = GetItemData<HMPItemData>();
     if (!items) return;
     if (icon) DataManager::GetItemIconPath(items->itemId, icon.Get(), true);
-    CellShow::SetText(num, std::to_string(items->num));
+    plaf::SetText(num, std::to_string(items->num));
     const ItemPrototype* proto = DataManager::GetItemPrototype(items->itemId);
     if (plaf::Sprite* frame = quality.Get(); frame && proto) frame->spriteName = DataManager::GetQualitySpriteName(proto->itemQuality);
 }

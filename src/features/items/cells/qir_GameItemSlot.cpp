@@ -10,10 +10,11 @@
 #include "data/rows/ItemRows.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
+#include "features/items/cells/CellEvents.h"
 #include "features/items/cells/CellPicture.h"
-#include "features/items/cells/CellShow.h"
 #include "features/items/cells/CellSize.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "presentation/window_models/Icon3DModel.h"
 #include "ui/UIGameItemData.h"
@@ -25,10 +26,6 @@ namespace {
 constexpr uint32_t kGameCellAnyHints = 0xFFFFFFFF;
 constexpr float kGameCellFlickerSeconds = 2;
 constexpr const char* kGameCellStopSfx = "stopSfx";
-
-void RaiseGameCellEvent(MPETypes type) {
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type);
-}
 
 // A label of a descendant named `name` replaces the template's.
 void TakeGameCellLabel(plaf::GameObject* root, const char* name, plaf::Ref<plaf::Label>& label) {
@@ -44,21 +41,13 @@ const ItemPrototype* GameCellChequeProto(ChequeType type) {
 
 } // namespace
 
-qir_GameItemSlot::~qir_GameItemSlot() {
-    if (!mSubscribed) return;
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->RemoveAllMPEventHandlerOfObj(this);
-}
+qir_GameItemSlot::~qir_GameItemSlot() { CellEvents::Drop(this, mSubscribed); }
 
 void qir_GameItemSlot::Awake() {
     UIItemSlot::Awake();
     TakeGameCellLabel(GetGameObject(), "itemDemandNumLbl", m_itemDemandNumLbl);
     TakeGameCellLabel(GetGameObject(), "itemHaveCount", m_itemHaveCount);
-    if (mSubscribed) return;
-    mSubscribed = true;
-    if (MPEventManager* bus = MPEventManager::Instance())
-        bus->AddEventHandlerOfObj(this, [ref = plaf::Ref<qir_GameItemSlot>(this)](const MPEventArgs& args) {
-            if (qir_GameItemSlot* cell = ref.Get()) cell->OnMPEventHandler(args);
-        });
+    CellEvents::Listen(*this, mSubscribed, &qir_GameItemSlot::OnMPEventHandler);
 }
 
 void qir_GameItemSlot::SetItem(std::shared_ptr<CodeShare::UIGameItemData> _item) {
@@ -79,7 +68,7 @@ void qir_GameItemSlot::SetItem(const std::shared_ptr<Item>& item) {
     Dirty(true);
 }
 
-void qir_GameItemSlot::initData() { CellShow::Show(itemShow, false); }
+void qir_GameItemSlot::initData() { plaf::SetActive(itemShow, false); }
 
 bool qir_GameItemSlot::IsCheque() const { return uiGameData && uiGameData->chequeValue != 0; }
 
@@ -87,23 +76,23 @@ bool qir_GameItemSlot::AddShown() const { return mAdd && mAdd->GetGameObject()->
 
 void qir_GameItemSlot::OnReset() {
     UIItemSlot::OnReset();
-    CellShow::Show(itemShow, true);
+    plaf::SetActive(itemShow, true);
     uiGameData = GetItemData<CodeShare::UIGameItemData>();
-    CellShow::Show(mAddEquip, uiGameData == nullptr);
+    plaf::SetActive(mAddEquip, uiGameData == nullptr);
     const bool hasRecord = uiGameData != nullptr;
-    CellShow::Show(mIcon, hasRecord);
-    CellShow::Show(mQuality, hasRecord);
-    CellShow::Show(nameLbl, hasRecord);
-    CellShow::Show(numLbl, hasRecord);
-    CellShow::Show(defaultNumLbl, hasRecord);
-    CellShow::Show(comparisonNumLbl, hasRecord);
-    CellShow::Show(mask, hasRecord);
-    CellShow::Show(mDeleteItem, hasRecord);
-    CellShow::Show(m_itemDemandNumLbl, hasRecord);
-    CellShow::Show(m_itemHaveCount, hasRecord);
-    CellShow::Show(mAdd, hasRecord);
+    plaf::SetActive(mIcon, hasRecord);
+    plaf::SetActive(mQuality, hasRecord);
+    plaf::SetActive(nameLbl, hasRecord);
+    plaf::SetActive(numLbl, hasRecord);
+    plaf::SetActive(defaultNumLbl, hasRecord);
+    plaf::SetActive(comparisonNumLbl, hasRecord);
+    plaf::SetActive(mask, hasRecord);
+    plaf::SetActive(mDeleteItem, hasRecord);
+    plaf::SetActive(m_itemDemandNumLbl, hasRecord);
+    plaf::SetActive(m_itemHaveCount, hasRecord);
+    plaf::SetActive(mAdd, hasRecord);
     if (!hasRecord) {
-        if (mAdd) RaiseGameCellEvent(MPETypes::EQUIPREGENERATE);
+        if (mAdd) MPEventManager::Post(MPETypes::EQUIPREGENERATE);
         return;
     }
     if (std::shared_ptr<Item> item = GameCellRecordItem(*uiGameData)) {
@@ -153,9 +142,9 @@ void qir_GameItemSlot::SetQuality() {
 void qir_GameItemSlot::NeedTest(uint64_t have, uint64_t need) {
     if (!mAdd) return;
     const bool met = have >= need;
-    CellShow::Show(mAdd, !met);
-    if (met) RaiseGameCellEvent(MPETypes::EQUIPREGENERATE);
-    CellShow::Show(mask, !met);
+    plaf::SetActive(mAdd, !met);
+    if (met) MPEventManager::Post(MPETypes::EQUIPREGENERATE);
+    plaf::SetActive(mask, !met);
     if (plaf::Sprite* icon = mIcon.Get()) icon->color = plaf::UiColor{1, 1, 1, (met ? 255.0f : 150.0f) / 255.0f};
 }
 
@@ -169,11 +158,11 @@ bool qir_GameItemSlot::ItemNeed(uint64_t& have, uint64_t& need) const {
 
 bool qir_GameItemSlot::CountStep(const plaf::Ref<plaf::Label>& label) {
     if (uiGameData->bReward) {
-        CellShow::SetText(label, std::to_string(mItem ? uint64_t{mItem->GetOverlap()} : uiGameData->chequeValue));
+        plaf::SetText(label, std::to_string(mItem ? uint64_t{mItem->GetOverlap()} : uiGameData->chequeValue));
         return false;
     }
     if (IsCheque()) {
-        CellShow::SetText(label, std::to_string(uiGameData->chequeValue));
+        plaf::SetText(label, std::to_string(uiGameData->chequeValue));
         if (!mAdd) return false;
         const int64_t owned = Hero::Instance().GetCheque(uiGameData->chequeType);
         NeedTest(owned > 0 ? static_cast<uint64_t>(owned) : 0, uiGameData->chequeValue);
@@ -181,42 +170,42 @@ bool qir_GameItemSlot::CountStep(const plaf::Ref<plaf::Label>& label) {
     }
     uint64_t have = 0, need = 0;
     if (!ItemNeed(have, need)) return false;
-    CellShow::SetText(label, std::to_string(need));
-    if (have < need) RaiseGameCellEvent(MPETypes::COMPOSENEEDITEM);
+    plaf::SetText(label, std::to_string(need));
+    if (have < need) MPEventManager::Post(MPETypes::COMPOSENEEDITEM);
     NeedTest(have, need);
     return true;
 }
 
 void qir_GameItemSlot::SetNumLbl() {
     if (!numLbl || !uiGameData || uiGameData->bShowDemandCount) return;
-    if (CountStep(numLbl)) CellShow::Show(mDeleteItem, !AddShown());
+    if (CountStep(numLbl)) plaf::SetActive(mDeleteItem, !AddShown());
 }
 
 void qir_GameItemSlot::SetDefaultNumLbl() {
     if (!defaultNumLbl || !uiGameData || !CountStep(defaultNumLbl) || !mDeleteItem) return;
     const bool nothingMissing = !AddShown();
-    CellShow::Show(mDeleteItem, nothingMissing);
-    CellShow::Show(defaultNumLbl, nothingMissing);
+    plaf::SetActive(mDeleteItem, nothingMissing);
+    plaf::SetActive(defaultNumLbl, nothingMissing);
 }
 
 void qir_GameItemSlot::SetComparisonNumLbl() {
     uint64_t have = 0, need = 0;
     if (!comparisonNumLbl || !ItemNeed(have, need)) return;
-    CellShow::SetText(comparisonNumLbl, std::to_string(have) + "/" + std::to_string(need));
+    plaf::SetText(comparisonNumLbl, std::to_string(have) + "/" + std::to_string(need));
     if (!mAdd) return;
     NeedTest(have, need);
-    CellShow::Show(mDeleteItem, !AddShown());
+    plaf::SetActive(mDeleteItem, !AddShown());
 }
 
 void qir_GameItemSlot::SetItemDemandNumLbl() {
     if (!m_itemDemandNumLbl || !uiGameData || !uiGameData->bShowDemandCount) return;
-    CellShow::SetText(m_itemDemandNumLbl, std::to_string(uiGameData->itemDemand));
-    CellShow::Show(mAdd, false);
+    plaf::SetText(m_itemDemandNumLbl, std::to_string(uiGameData->itemDemand));
+    plaf::SetActive(mAdd, false);
 }
 
 void qir_GameItemSlot::SetItemHaveCount() {
     if (!m_itemHaveCount || !uiGameData) return;
-    CellShow::SetText(m_itemHaveCount, std::to_string(uiGameData->itemHaveCount));
+    plaf::SetText(m_itemHaveCount, std::to_string(uiGameData->itemHaveCount));
     if (mAdd) NeedTest(uiGameData->itemHaveCount != 0 ? 1 : 0, 1);
 }
 
@@ -242,7 +231,7 @@ void qir_GameItemSlot::OnClickOpenTips() {
 void qir_GameItemSlot::OnClickDeleteItem() {
     SetItemData(nullptr);
     Dirty(true);
-    RaiseGameCellEvent(MPETypes::DELETE_SELECT_ITEM);
+    MPEventManager::Post(MPETypes::DELETE_SELECT_ITEM);
 }
 
 void qir_GameItemSlot::OnMPEventHandler(const MPEventArgs& args) {
@@ -265,7 +254,7 @@ void qir_GameItemSlot::OnMPEventHandler(const MPEventArgs& args) {
     }
 }
 
-void qir_GameItemSlot::stopSfx() { CellShow::Show(sfxGo, false); }
+void qir_GameItemSlot::stopSfx() { plaf::SetActive(sfxGo, false); }
 
 bool qir_GameItemSlot::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {
     if (message == "OnClickShowTips") OnClickShowTips();

@@ -8,11 +8,11 @@
 #include "features/items/Item.h"
 #include "features/items/ItemDataInfo.h"
 #include "features/items/cells/CellPicture.h"
-#include "features/items/cells/CellShow.h"
 #include "features/items/cells/CellSize.h"
 #include "features/items/model/ItemSlotType.h"
 #include "features/items/records/inst_item_prop.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "presentation/window_models/Icon3DModel.h"
 #include "ui/UIMainLayer.h"
@@ -33,9 +33,9 @@ void qir_ItemDataInfoSlot::TurnChosen(CodeShare::UIItemSlot* cell, plaf::Ref<Cod
 
 void qir_ItemDataInfoSlot::OnReset() {
     UIItemSlot::OnReset();
-    CellShow::Show(Stone, false);
+    plaf::SetActive(Stone, false);
     data = GetItemData<ItemDataInfo>();
-    CellShow::Show(itemGo, data != nullptr);
+    plaf::SetActive(itemGo, data != nullptr);
     item = data ? data->item : nullptr;
     if (!item) return;
     CellSize::SetOrnamentSize(size.Get(), *item, itemQuality ? itemQuality->width : 0);
@@ -51,12 +51,12 @@ void qir_ItemDataInfoSlot::OnReset() {
         label->SetText(DataManager::GetItemName(proto->itemTypeID));
         label->color = item->GetItemQualityColor();
     }
-    CellShow::SetText(itemNum, std::to_string(data->itemCount));
-    CellShow::SetText(itemLv, "+" + std::to_string(proto ? proto->itemLevel : 0));
+    plaf::SetText(itemNum, std::to_string(data->itemCount));
+    plaf::SetText(itemLv, "+" + std::to_string(proto ? proto->itemLevel : 0));
     const std::shared_ptr<inst_item_prop>& prop = item->GetItemProp();
-    CellShow::SetText(intansifyLv, "+" + std::to_string(prop ? prop->itemEquipForgeLevel : 0));
-    CellShow::Show(wearingGo, item->GetSlotType() == ItemSlotType::ItemSlotEquipType);
-    CellShow::Show(bindGo, item->IsItemBinding());
+    plaf::SetText(intansifyLv, "+" + std::to_string(prop ? prop->itemEquipForgeLevel : 0));
+    plaf::SetActive(wearingGo, item->GetSlotType() == ItemSlotType::ItemSlotEquipType);
+    plaf::SetActive(bindGo, item->IsItemBinding());
     CheckCareerLimit();
     CheckAttLimit();
     IsitemEquipInlayGems();

@@ -6,11 +6,11 @@
 #include "data/rows/ItemRows.h"
 #include "features/items/Item.h"
 #include "features/items/cells/CellPicture.h"
-#include "features/items/cells/CellShow.h"
 #include "features/items/cells/CellSize.h"
 #include "features/items/model/ItemSlotType.h"
 #include "features/items/records/inst_item_prop.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIMainLayer.h"
 
@@ -23,15 +23,15 @@ void qir_ItemDataSlot::OnReset() {
     if (m_SelectOnObj) UnSelectk();
     item = GetItemData<Item>();
     if (!item) {
-        CellShow::Show(itemGo, false);
+        plaf::SetActive(itemGo, false);
         return;
     }
     if (Stone) {
         wear.inst_Item.clear();
-        CellShow::Show(Stone, false);
+        plaf::SetActive(Stone, false);
     }
     itemProp = item->GetItemProp();
-    CellShow::Show(itemGo, true);
+    plaf::SetActive(itemGo, true);
     CellSize::SetOrnamentSize(size.Get(), *item, mQuality ? mQuality->width : 0);
     InitObj();
     CellPicture::Draw(*item, mIcon3DModel.Get(), mIcon.Get(), item->GetItemTypeID());
@@ -43,7 +43,7 @@ void qir_ItemDataSlot::OnReset() {
     SetBind();
     SetIntansifyLv();
     SetItemLv();
-    CellShow::Show(wearingObj, item->GetSlotType() == ItemSlotType::ItemSlotEquipType);
+    plaf::SetActive(wearingObj, item->GetSlotType() == ItemSlotType::ItemSlotEquipType);
     if (stoneGrid) IsitemEquipInlayGems();
 }
 
@@ -63,8 +63,8 @@ void qir_ItemDataSlot::OnClickShowTips() {
     if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance()) main->ShowItemTips(item, CodeShare::TipsOpenType::None);
 }
 
-void qir_ItemDataSlot::OnSelectk() { CellShow::Show(m_SelectOnObj, true); }
-void qir_ItemDataSlot::UnSelectk() { CellShow::Show(m_SelectOnObj, false); }
+void qir_ItemDataSlot::OnSelectk() { plaf::SetActive(m_SelectOnObj, true); }
+void qir_ItemDataSlot::UnSelectk() { plaf::SetActive(m_SelectOnObj, false); }
 
 void qir_ItemDataSlot::SetIcon() {
     if (item) CellPicture::DrawIcon(*item, mIcon.Get());
@@ -79,7 +79,7 @@ void qir_ItemDataSlot::SetQuality() {
     if (plaf::Sprite* frame = mQuality.Get()) frame->spriteName = DataManager::GetQualitySpriteName(item->GetQuality());
 }
 
-void qir_ItemDataSlot::SetNumLbl() { CellShow::SetText(numLbl, std::to_string(item->GetOverlap())); }
+void qir_ItemDataSlot::SetNumLbl() { plaf::SetText(numLbl, std::to_string(item->GetOverlap())); }
 
 void qir_ItemDataSlot::SetNameLbl() {
     plaf::Label* label = nameLbl.Get();
@@ -89,15 +89,15 @@ void qir_ItemDataSlot::SetNameLbl() {
     DataManager::SetItemQualityLabelColor(label, proto->itemQuality);
 }
 
-void qir_ItemDataSlot::SetBind() { CellShow::Show(bind, item->IsItemBinding()); }
+void qir_ItemDataSlot::SetBind() { plaf::SetActive(bind, item->IsItemBinding()); }
 
 void qir_ItemDataSlot::SetIntansifyLv() {
-    CellShow::SetText(intansifyLv, "+" + std::to_string(itemProp ? itemProp->itemEquipForgeLevel : 0));
+    plaf::SetText(intansifyLv, "+" + std::to_string(itemProp ? itemProp->itemEquipForgeLevel : 0));
 }
 
 void qir_ItemDataSlot::SetItemLv() {
     const ItemPrototype* proto = item->GetItemProto();
-    CellShow::SetText(itemLv, "+" + std::to_string(proto ? proto->itemLevel : 0));
+    plaf::SetText(itemLv, "+" + std::to_string(proto ? proto->itemLevel : 0));
 }
 
 bool qir_ItemDataSlot::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {

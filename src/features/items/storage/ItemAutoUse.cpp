@@ -15,11 +15,6 @@
 
 namespace itemautouse {
 
-bool UnderAutoControl() {
-    const AppGame* game = AppGame::Instance();
-    return game && game->IsAutoControl();
-}
-
 // The bar's value over its maximum below the ratio (a maximum of 0 never is). The share is taken
 // to the setting's own float precision first: 30 of 100 is not below a setting of 0.3.
 bool Below(ObjectProperties::UNIT64_PROPERTIES value, ObjectProperties::UNIT64_PROPERTIES max, float ratio) {
@@ -31,7 +26,7 @@ bool Below(ObjectProperties::UNIT64_PROPERTIES value, ObjectProperties::UNIT64_P
 
 // The gift-bag setting under automatic control.
 bool AutoUsesGiftBags() {
-    if (!UnderAutoControl()) return false;
+    if (!AppGame::AutoControlOn()) return false;
     const std::shared_ptr<PlayerSetting> setting = GameSetting::Instance().m_PlayerSetting();
     return setting && setting->m_bAutoUseGiftBag_save;
 }
@@ -42,7 +37,7 @@ using namespace itemautouse;
 
 void ItemStorage::AutoUseMedicine() {
     using P = ObjectProperties::UNIT64_PROPERTIES;
-    if (!UnderAutoControl()) return;
+    if (!AppGame::AutoControlOn()) return;
     const std::shared_ptr<PlayerSetting> setting = GameSetting::Instance().m_PlayerSetting();
     if (!setting) return;
     const int64_t now = AppTime::RealServerTime();

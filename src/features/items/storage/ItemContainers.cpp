@@ -26,10 +26,6 @@ std::string Address(int32_t kind, uint32_t slot) {
     return "(" + std::to_string(kind) + ", " + std::to_string(slot) + ")";
 }
 
-void Raise(MPETypes type) {
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type);
-}
-
 // An event that carries the item as its one parameter (unique id 0).
 void RaiseWithItem(MPETypes type, const ItemStorage::ItemPtr& item) {
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type, 0, {item});
@@ -190,7 +186,7 @@ void ItemStorage::LoadFromCreatePacket(NetBuffer& recvPack) {
         if (cells.empty()) cells.resize(kCreatedBagExSize);
         LoadItems(recvPack, cells, static_cast<ItemSlotType>(kFirstBagExKind + i));
     }
-    Raise(MPETypes::ITEMSTORAGE_UPGRADE);
+    MPEventManager::Post(MPETypes::ITEMSTORAGE_UPGRADE);
 }
 
 // --- the messages ---
@@ -247,7 +243,7 @@ void ItemStorage::HandleArrangeItemsPacket(NetBuffer& recvPack) {
     Cells* cells = kind >= 0 ? CellsOf(static_cast<ItemSlotType>(kind)) : nullptr;
     if (!cells) throw ItemAddressError("HandleArrangeItemsPacket: no container of kind " + std::to_string(kind));
     LoadItems(recvPack, *cells, static_cast<ItemSlotType>(kind));
-    Raise(MPETypes::OnItemArrange);
+    MPEventManager::Post(MPETypes::OnItemArrange);
 }
 
 void ItemStorage::HandleAddItemCountPacket(NetBuffer& recvPack) {

@@ -41,10 +41,6 @@ constexpr uint32_t kNoAttType = 0xFFFFFFFFu;
 constexpr uint32_t kEquipSlots = 15;
 constexpr uint32_t kSuitTextBase = 2000000;
 
-void ShowTipLabel(const plaf::Ref<plaf::Label>& label, bool shown) {
-    if (plaf::Label* l = label.Get()) l->GetGameObject()->SetActive(shown);
-}
-
 } // namespace
 
 // --- requirements and career limits (the wear check's lines) ---
@@ -73,20 +69,20 @@ void EquipTips::GetCareerLimitData() {
     plaf::SetText(careerLimitLbl, TipsShared::CheckStr(text));
     const bool ornament = item->IsItemClass(ItemClass::Equip, ItemSubClass::Equip_Necklace) ||
                           item->IsItemClass(ItemClass::Equip, ItemSubClass::Equip_Ring);
-    ShowTipLabel(careerLimitLbl, !text.empty() && !ornament);
+    plaf::SetActive(careerLimitLbl, !text.empty() && !ornament);
     ShowSeparator(1, !text.empty());
 }
 
 // --- regenerated attribute ---
 
 void EquipTips::GetRegenerateAttData() {
-    ShowTipLabel(regenerateLbl, false);
+    plaf::SetActive(regenerateLbl, false);
     if (itemProp->itemEquipRegenerateAttrVal == 0) return;
     const uint32_t type = wear.RegenerateAttType();
     if (type == kNoAttType) return;
     plaf::SetText(regenerateLbl, AttrToStringTools::FormatStrNameAndValueByString(
                                      "{0}{1}", type, static_cast<double>(itemProp->itemEquipRegenerateAttrVal)));
-    ShowTipLabel(regenerateLbl, true);
+    plaf::SetActive(regenerateLbl, true);
     ShowSeparator(2, true);
 }
 
@@ -99,7 +95,7 @@ void EquipTips::GetSkillLuckyAppendAttData() {
     const std::string text = std::move(skillAttStr);
     skillAttStr.clear();
     plaf::SetText(skillLbl, TipsShared::CheckStr(text));
-    ShowTipLabel(skillLbl, !text.empty());
+    plaf::SetActive(skillLbl, !text.empty());
     ShowSeparator(3, !text.empty());
 }
 
@@ -144,9 +140,9 @@ void EquipTips::GetAppendAttData() {
 // --- excellent attributes and lucky gems ---
 
 void EquipTips::GetExcellentAttData() {
-    ShowTipLabel(excellentLbl, false);
+    plaf::SetActive(excellentLbl, false);
     if (!inst_item_prop::HasAny(itemProp->itemEquipExcellentAttrIdxs)) return;
-    ShowTipLabel(excellentLbl, true);
+    plaf::SetActive(excellentLbl, true);
     const bool best = IsHighestGrade();
     const std::vector<uint32_t>& keys = best ? equipProto->bestExcellentAttKey : equipProto->ordyExcellentAttKey;
     const std::vector<double>& values = best ? equipProto->bestExcellentAttValue : equipProto->ordyExcellentAttValue;
@@ -166,7 +162,7 @@ void EquipTips::GetExcellentAttData() {
 void EquipTips::GetLuckyInlayGemsAttData() {
     const auto& lucky = itemProp->itemEquipInlayGemsLucky;
     if (!inst_item_prop::HasAny(lucky)) {
-        ShowTipLabel(luckyInlayGemsLbl, false);
+        plaf::SetActive(luckyInlayGemsLbl, false);
         return;
     }
     std::string text = StringBuilderManager::Format("[c][D015CF]{0}[-][/c]\n", DataManager::GetText4UI(kTextLuckyGems));
@@ -178,13 +174,13 @@ void EquipTips::GetLuckyInlayGemsAttData() {
             text += AttrToStringTools::FormatStrNameAndValueByString("{0} +{1}\n", row->attrtype[j], row->attrvalue[j]);
     }
     plaf::SetText(luckyInlayGemsLbl, TipsShared::CheckStr(text));
-    ShowTipLabel(luckyInlayGemsLbl, true);
+    plaf::SetActive(luckyInlayGemsLbl, true);
 }
 
 void EquipTips::GetInlayGemsAttData() {
     const auto& gems = itemProp ? itemProp->itemEquipInlayGems : nullptr;
     const bool shown = inst_item_prop::HasAny(gems);
-    ShowTipLabel(inlayGemsLbl, shown);
+    plaf::SetActive(inlayGemsLbl, shown);
     ShowSeparator(5, shown);
     if (!shown) return;
     std::string text = StringBuilderManager::Format("[c][D015CF]{0}[-][/c]\n", DataManager::GetText4UI(kTextInlayGems));
@@ -231,7 +227,7 @@ std::vector<std::shared_ptr<Item>> WornSuitItems() {
 } // namespace
 
 void EquipTips::GetSuitItemInfo() {
-    ShowTipLabel(suitItemInfo, false);
+    plaf::SetActive(suitItemInfo, false);
     const ItemEquipSuit* suit = item->IsSuit() ? item->GetSuitCfg() : nullptr;
     if (!suit) return;
     std::string text = StringBuilderManager::Format("[ffba00ff]{0}[-]\n", DataManager::GetText4UI(kTextSuitPieces)) +
@@ -257,7 +253,7 @@ void EquipTips::GetSuitItemInfo() {
         text += "\n";
     }
     plaf::SetText(suitItemInfo, text);
-    ShowTipLabel(suitItemInfo, true);
+    plaf::SetActive(suitItemInfo, true);
 }
 
 void EquipTips::GetSuitAttData() {
@@ -295,14 +291,14 @@ void EquipTips::GetSuitAttData() {
 // --- essence and price ---
 
 void EquipTips::GetInlayEssenceLbl() {
-    ShowTipLabel(inlayEssenceLbl, false);
+    plaf::SetActive(inlayEssenceLbl, false);
     const uint32_t spell = itemProp->itemEssenceSpellId;
     if (spell == 0 || !item->IsItemClass(ItemClass::Equip)) return;
     const std::vector<uint32_t> shown = DataRules::GetGlobalValueU32Vals(global_value_Id::EuqipInlayEssenceSpellIds);
     if (std::find(shown.begin(), shown.end(), spell) == shown.end()) return;
     plaf::SetText(inlayEssenceLbl, StringBuilderManager::Format("{2}{0}: {1}", DataManager::GetSpellName(spell),
                                                                 DataManager::GetSpellDesc(spell), "[AD63F7]"));
-    ShowTipLabel(inlayEssenceLbl, true);
+    plaf::SetActive(inlayEssenceLbl, true);
     ShowSeparator(7, true);
 }
 

@@ -12,16 +12,17 @@
 #include "data/rows/ItemKindRows.h"
 #include "data/rows/ItemRows.h"
 #include "data/rows/ItemSideRows.h"
-#include "features/items/cells/CellPicture.h"
 #include "features/items/Item.h"
+#include "features/items/cells/CellPicture.h"
 #include "features/items/cells/CellSize.h"
 #include "features/items/model/ItemSlotType.h"
 #include "features/items/records/inst_item_prop.h"
 #include "features/items/windows/CangKuWindow.h"
-#include "presentation/window_models/Icon3DModel.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
+#include "presentation/window_models/Icon3DModel.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
 #include "world/Hero.h"
@@ -32,14 +33,6 @@ constexpr uint32_t kEquipMountAttr = 42;  // PLAYER_FIELD_EQUIP_MOUNT
 constexpr uint32_t kServerChoosesSlot = 0xFFFFFFFF;
 constexpr uint32_t kCareerIndexes = 11;
 constexpr int kGemWidth = 12;
-
-void ShowObject(const plaf::Ref<plaf::GameObject>& object, bool show) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(show);
-}
-
-template <class W> void ShowWidget(const plaf::Ref<W>& widget, bool show) {
-    if (W* w = widget.Get()) w->GetGameObject()->SetActive(show);
-}
 
 bool IsGemLike(const Item& item) {
     const auto cls = static_cast<ItemClass>(item.GetItemClass());
@@ -68,22 +61,22 @@ void BagItemDataSlot::OnAttrDataChanged(uint32_t attrId) {
 
 void BagItemDataSlot::OnReset() {
     UIItemSlot::OnReset();
-    ShowObject(Stone, false);
+    plaf::SetActive(Stone, false);
     item = GetItemData<Item>();
-    ShowObject(itemObj, item != nullptr);
+    plaf::SetActive(itemObj, item != nullptr);
     if (!item) return;
     DrawSize();
     itemProp = item->GetItemProp();
-    ShowObject(careerLimitObj, false);
-    ShowObject(attLimitObj, false);
+    plaf::SetActive(careerLimitObj, false);
+    plaf::SetActive(attLimitObj, false);
     DrawIcon();
     const bool careerMark = DrawCareerMark();
     if (!careerMark) DrawRequirementMark();
     DrawGems();
-    ShowObject(itemObj, true);
-    ShowObject(bindObj, item->IsItemBinding());
+    plaf::SetActive(itemObj, true);
+    plaf::SetActive(bindObj, item->IsItemBinding());
     if (plaf::Sprite* frame = itemQuality.Get()) DataManager::SetQualitySprite(item->GetQuality(), frame);
-    ShowWidget(specialIcon, false);
+    plaf::SetActive(specialIcon, false);
     if (IsGemLike(*item)) {
         if (plaf::Sprite* second = specialIcon.Get()) {
             second->GetGameObject()->SetActive(true);
@@ -93,7 +86,7 @@ void BagItemDataSlot::OnReset() {
     const ItemPrototype* proto = item->GetItemProto();
     if (plaf::Label* label = itemNum.Get())
         label->SetText(proto && proto->itemStack != 0 ? std::to_string(item->GetOverlap()) : std::string());
-    ShowWidget(itemQuality, !IsGemLike(*item));
+    plaf::SetActive(itemQuality, !IsGemLike(*item));
     if (plaf::Label* mark = m_equipMount.Get()) {
         const bool worn = static_cast<uint32_t>(Hero::Instance().GetEquipMountGuid()) == item->GetGuid() || item->IsEagleEquiping();
         mark->GetGameObject()->SetActive(worn);
@@ -205,9 +198,9 @@ void BagItemDataSlot::SetClickEvent() {
         if (warehouse->isOpenBreak) mode = Mode::Break;
         if (warehouse->isOpenAccess) mode = Mode::Access;
     }
-    ShowObject(checkInfoBtn, mode == Mode::CheckInfo);
-    ShowObject(breakBtn, mode == Mode::Break);
-    ShowObject(accessBtn, mode == Mode::Access);
+    plaf::SetActive(checkInfoBtn, mode == Mode::CheckInfo);
+    plaf::SetActive(breakBtn, mode == Mode::Break);
+    plaf::SetActive(accessBtn, mode == Mode::Access);
 }
 
 void BagItemDataSlot::OnClickItem() { UIItemSlot::OnClickItem(); }

@@ -14,6 +14,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
@@ -70,7 +71,7 @@ void CangKuWindow::OnOpen() {
     TableForm::OnOpen();
 }
 
-void CangKuWindow::OpenInit() { ItemPageGrid::Show(m_SelectGoldView, false); }
+void CangKuWindow::OpenInit() { plaf::SetActive(m_SelectGoldView, false); }
 
 void CangKuWindow::OnReset() {
     TableForm::OnReset();
@@ -98,11 +99,11 @@ void CangKuWindow::FillSides(bool keepPages) {
 }
 
 void CangKuWindow::RefreshMoney() {
-    ItemPageGrid::SetText(m_CangKuNormalGold, "0");
-    ItemPageGrid::SetText(m_CangKuBindGold, "0");
+    plaf::SetText(m_CangKuNormalGold, "0");
+    plaf::SetText(m_CangKuBindGold, "0");
     const Hero& hero = Hero::Instance();
-    ItemPageGrid::SetText(m_CangKuNormalGold, hero.GetHaveChequeString(ChequeType::Gold, true));
-    ItemPageGrid::SetText(m_CangKuBindGold, hero.GetHaveChequeString(ChequeType::BindGold, true));
+    plaf::SetText(m_CangKuNormalGold, hero.GetHaveChequeString(ChequeType::Gold, true));
+    plaf::SetText(m_CangKuBindGold, hero.GetHaveChequeString(ChequeType::BindGold, true));
 }
 
 // --- tips and moves ---
@@ -157,7 +158,7 @@ void CangKuWindow::onDragFinishedCangKu() {
 
 void CangKuWindow::OnClickGoldSet() {
     if (plaf::InputField* input = m_GoldInput.Get()) input->SetValue("0");
-    ItemPageGrid::Show(m_SelectGoldView, true);
+    plaf::SetActive(m_SelectGoldView, true);
     const Hero& hero = Hero::Instance();
     const auto carried = static_cast<uint64_t>(hero.GetCheque(ChequeType::Gold));
     const auto banked = static_cast<uint64_t>(hero.GetBankMoney(CurrencyType::Gold));
@@ -181,7 +182,7 @@ void CangKuWindow::SendGold(bool toBank) {
         session->SendSaveOrGetMoney(kGoldMoneyType, amount, toBank, [](NetBuffer&, int32_t, bool) {});
     const Hero& hero = Hero::Instance();
     const auto available = static_cast<uint64_t>(toBank ? hero.GetCheque(ChequeType::Gold) : hero.GetBankMoney(CurrencyType::Gold));
-    ItemPageGrid::Show(m_SelectGoldView, available < amount || amount == 0);
+    plaf::SetActive(m_SelectGoldView, available < amount || amount == 0);
     if (amount == 0) PromptBoxMgr::PopPromtBubblingBoxByText4UI(kNoAmountText, true);
 }
 
@@ -208,9 +209,9 @@ void CangKuWindow::OnClickOpenBreak() { ToggleMode(isOpenBreak); }
 void CangKuWindow::OnClickOpenAccess() { ToggleMode(isOpenAccess); }
 
 void CangKuWindow::SetBtnBg() {
-    ItemPageGrid::Show(checkInfoBg, isOpenCheckInfo);
-    ItemPageGrid::Show(breakBg, isOpenBreak);
-    ItemPageGrid::Show(accessBg, isOpenAccess);
+    plaf::SetActive(checkInfoBg, isOpenCheckInfo);
+    plaf::SetActive(breakBg, isOpenBreak);
+    plaf::SetActive(accessBg, isOpenAccess);
 }
 
 void CangKuWindow::OnClickClose() { Form::SafeClose(CodeShare::FormType::FORM_TYPE_CANGKU, true, false); }

@@ -7,6 +7,7 @@
 #include "features/items/ItemStorage.h"
 #include "features/items/windows/ItemPageGrid.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormParamter.h"
 #include "ui/UIItemGrid.h"
@@ -99,8 +100,8 @@ void EXBagForm::GetItemData() {
 
 void EXBagForm::RefreshMoney() {
     const Hero& hero = Hero::Instance();
-    ItemPageGrid::SetText(m_BagNormalGold, hero.GetHaveChequeString(ChequeType::Gold));
-    ItemPageGrid::SetText(m_BagBindGold, hero.GetHaveChequeString(ChequeType::BindGold));
+    plaf::SetText(m_BagNormalGold, hero.GetHaveChequeString(ChequeType::Gold));
+    plaf::SetText(m_BagBindGold, hero.GetHaveChequeString(ChequeType::BindGold));
 }
 
 void EXBagForm::OnMPEventHandler(const MPEventArgs& args) {

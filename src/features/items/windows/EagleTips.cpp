@@ -5,7 +5,6 @@
 #include <map>
 
 #include "app/MPETypes.h"
-#include "app/MPEventManager.h"
 #include "app/PlafHelper.h"
 #include "app/StringBuilderManager.h"
 #include "data/CTableCache.h"
@@ -281,10 +280,7 @@ void EagleTips::OnClickUnequip() {
 }
 
 void EagleTips::PostAndClose(MPETypes event, bool withItem) {
-    if (MPEventManager* bus = MPEventManager::Instance()) {
-        if (withItem) bus->AddNewEvent(event, 0, {std::shared_ptr<LookupItem>(m_showItem)});
-        else bus->AddNewEvent(event, 0);
-    }
+    ItemTipsBase::PostTipEvent(event, m_showItem, withItem);
     OnClickClose();
 }
 

@@ -38,16 +38,8 @@ void Spin(CodeShare::UIItemSlot* cell, bool on) {
 
 ItemStorage* HeroStorage() { return Hero::Instance().GetItemStorage(); }
 
-void Show(const plaf::Ref<plaf::GameObject>& object, bool show) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(show);
-}
-
 void Enable(const plaf::Ref<plaf::Button>& button, bool enabled) {
     if (plaf::Button* b = button.Get()) b->isEnabled = enabled;
-}
-
-void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
-    if (plaf::Label* l = label.Get()) l->SetText(text);
 }
 
 uint32_t CollectItems(CodeShare::UIItemDataList& list, ItemSlotType type, uint32_t capacity) {

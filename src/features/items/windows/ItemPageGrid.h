@@ -23,7 +23,6 @@ namespace plaf {
 class Button;
 class Component;
 class GameObject;
-class Label;
 }
 
 namespace ItemPageGrid {
@@ -39,10 +38,8 @@ constexpr uint32_t kPutInText = 10704;    // Text4UI.CANGKUWINDOW_SAVE
 
 // The hero's containers (null before the hero has them).
 ItemStorage* HeroStorage();
-// The small widget steps of both windows; each does nothing without its widget.
-void Show(const plaf::Ref<plaf::GameObject>& object, bool show);
+// A button enabled or not (nothing without it).
 void Enable(const plaf::Ref<plaf::Button>& button, bool enabled);
-void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text);
 
 // Fills `list` with the container's items from slot 0 below `capacity` (never past the
 // bag's last cell for the bag), in slot order without gaps, then empty records up to the

@@ -20,6 +20,7 @@
 #include "hud/PromptBoxMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
@@ -41,13 +42,6 @@ uint32_t BagCount(uint32_t itemId) {
 
 bool Contains(const std::vector<uint32_t>& list, uint32_t value) {
     return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-void Show(const plaf::Ref<plaf::GameObject>& object, bool shown) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(shown);
-}
-template <class W> void Show(const plaf::Ref<W>& widget, bool shown) {
-    if (W* w = widget.Get()) w->GetGameObject()->SetActive(shown);
 }
 
 bool AtFull(ObjectProperties::UNIT64_PROPERTIES value, ObjectProperties::UNIT64_PROPERTIES max) {
@@ -118,8 +112,8 @@ void ItemSelect::Awake() {
 void ItemSelect::OnReset() {
     TableForm::OnReset();
     GetItemData();
-    Show(itemBag, false);
-    Show(itemBagT, false);
+    plaf::SetActive(itemBag, false);
+    plaf::SetActive(itemBagT, false);
     isOpen = isOpenT = false;
 }
 
@@ -178,8 +172,8 @@ void ItemSelect::SetItemData() {
         if (count > 0) {
             if (plaf::Label* label = side.count.Get()) label->SetText(std::to_string(count));
         } else {
-            Show(side.empty, true);
-            Show(side.count, false);
+            plaf::SetActive(side.empty, true);
+            plaf::SetActive(side.count, false);
         }
     }
 }
@@ -197,9 +191,9 @@ void ItemSelect::InitData() {
         if (side.choice == 0) continue;
         DataManager::GetItemIconPath(side.choice, side.icon.Get(), true);
         if (plaf::Label* label = side.count.Get()) label->SetText(std::to_string(BagCount(side.choice)));
-        Show(side.icon, true);
-        Show(side.count, true);
-        Show(side.empty, false);
+        plaf::SetActive(side.icon, true);
+        plaf::SetActive(side.count, true);
+        plaf::SetActive(side.empty, false);
     }
 }
 
@@ -221,13 +215,13 @@ void ItemSelect::Choose(const Side& side, CodeShare::UIItemSlot* slot) {
         if (const std::shared_ptr<PlayerSetting> setting = GameSetting::Instance().m_PlayerSetting())
             (*setting).*side.saved = clicked->itemId;
         side.choice = clicked->itemId;
-        Show(side.empty, false);
-        Show(side.count, true);
+        plaf::SetActive(side.empty, false);
+        plaf::SetActive(side.count, true);
         Toggle(side);
     } else {
         PromptBoxMgr::PopPromtBubblingBoxByText4UI(kNoStockText, false);
-        Show(side.empty, true);
-        Show(side.count, false);
+        plaf::SetActive(side.empty, true);
+        plaf::SetActive(side.count, false);
     }
 }
 
@@ -239,7 +233,7 @@ void ItemSelect::Toggle(const Side& side) {
     if (bound && !bound->empty()) {
         GetItemData();
         side.open = !side.open;
-        Show(side.panel, side.open);
+        plaf::SetActive(side.panel, side.open);
         side.grid->Reposition();
         return;
     }
@@ -268,7 +262,7 @@ void ItemSelect::Use(const Side& side) {
     const bool full = AtFull(side.value, side.max);
     if (side.entry->num == 1 && !full) {
         UseOne(type);
-        Show(side.empty, true);
+        plaf::SetActive(side.empty, true);
         StartTask(HMPMskeCoolDown(side.cd, side.mask));
         side.choice = 0;  // the stored setting keeps the choice
     } else if (full) {
@@ -295,13 +289,13 @@ void ItemSelect::UseOne(uint32_t itemId) {
 }
 
 plaf::Task ItemSelect::HMPMskeCoolDown(float coolDown, plaf::Ref<plaf::Sprite> fillMask) {
-    Show(fillMask, true);
+    plaf::SetActive(fillMask, true);
     const double start = plaf::Time::RealtimeSinceStartup();
     for (double t = 0; t < coolDown; t = plaf::Time::RealtimeSinceStartup() - start) {
         if (plaf::Sprite* mask = fillMask.Get()) mask->SetFillAmount(static_cast<float>((coolDown - t) / coolDown));
         co_await plaf::NextFrame{};
     }
-    Show(fillMask, false);
+    plaf::SetActive(fillMask, false);
 }
 
 bool ItemSelect::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {

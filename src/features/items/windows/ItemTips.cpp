@@ -3,14 +3,13 @@
 #include <string>
 
 #include "app/MPETypes.h"
-#include "app/MPEventManager.h"
 #include "app/StringBuilderManager.h"
 #include "data/DataManager.h"
 #include "data/DataRules.h"
 #include "data/rows/GlobalValueId.h"
 #include "data/rows/ItemRows.h"
 #include "data/rows/SystemRows.h"
-#include "features/activities/DemonSquareGroupData.h"
+#include "features/activities/LevelBands.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/cells/VossaGroupData.h"
@@ -20,7 +19,6 @@
 #include "platform/GameObject.h"
 #include "platform/HookSlot.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Grid.h"
 #include "platform/ui/RefSetters.h"
 #include "scene/SceneSetUpHooks.h"
 #include "ui/FormParamter.h"
@@ -138,20 +136,11 @@ void ItemTips::GetItemInfo() {
 void ItemTips::RedFortressDes() {
     const GlobalValue* bounds = DataRules::GetGlobalValue(global_value_Id::RedFortressOrdinary);
     if (!bounds) return;
-    const std::vector<uint32_t>& v = bounds->u32Vals;
-    const int64_t n = GlobalValue_(global_value_Id::RedFortressOrdinaryCareer);
-    const int64_t c = static_cast<int64_t>(Hero::Instance().Career());
-    // The first band of the hero's career; a start of 1 or less begins at the first entry.
-    int64_t start = c * n - n;
-    if (c * n - n - 1 < 1) start = 0;
-    mRedFortressGroups.clear();
-    for (int64_t b = start; b <= c * n - 1 && b < static_cast<int64_t>(v.size()); ++b) {
-        auto group = std::make_shared<DemonSquareGroupData>();
-        group->lowLv = v[b];
-        const bool bounded = b + 1 < static_cast<int64_t>(v.size()) && v[b + 1] >= v[b];
-        group->hightLv = bounded ? static_cast<int32_t>(v[b + 1] - 1) : -1;
-        mRedFortressGroups.push_back(std::move(group));
-    }
+    // The bands of the hero's career; a band before a lower entry has no upper bound.
+    const LevelBands::List bands =
+        LevelBands::OfCareer(bounds->u32Vals, static_cast<int64_t>(Hero::Instance().Career()),
+                             GlobalValue_(global_value_Id::RedFortressOrdinaryCareer), true);
+    mRedFortressGroups.assign(bands.begin(), bands.end());
     if (CodeShare::UIItemGrid* grid = redFortressGrid.Get()) grid->DataProvider(&mRedFortressGroups);
 }
 
@@ -185,11 +174,6 @@ void ItemTips::SetVossaDesGrid() {
     if (CodeShare::UIItemGrid* grid = VossaGrid.Get()) grid->DataProvider(&mVossaGroups);
 }
 
-void ItemTips::CheckBtnState() {
-    SetBtnState();
-    if (plaf::Grid* grid = btnGrid.Get()) grid->Reposition();
-}
-
 void ItemTips::SetBtnState() {
     const Item* shown = item.get();
     const bool ordinary = shown && !shown->IsSpecial();
@@ -214,8 +198,7 @@ void ItemTips::SetBtnState() {
 
 void ItemTips::OnClickClose() {
     openType = TipsOpenType::None;
-    if (plaf::InputField* input = splitInput.Get()) input->SetValue("0");
-    splitCount = 0;
+    SplitPanel::Reset(splitInput, splitCount);
     CloseTip();
 }
 
@@ -270,7 +253,7 @@ void ItemTips::SendItem() {
 
 void ItemTips::PostItemAndClose(TipsOpenType openedAs, MPETypes event) {
     if (openType != openedAs) return;
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(event, 0, {std::shared_ptr<LookupItem>(item)});
+    PostTipEvent(event, item, true);
     OnClickClose();
 }
 
@@ -309,31 +292,12 @@ void ItemTips::OnClickOpenSplitView() { SetActive(splitView, true); }
 
 void ItemTips::OnClickCancelSplitView() { SetActive(splitView, false); }
 
-void ItemTips::WriteSplitCount() {
-    if (plaf::InputField* input = splitInput.Get()) input->SetValue(std::to_string(splitCount));
-}
+void ItemTips::OnClickAddSplitCount() { SplitPanel::Show(splitInput, ++splitCount); }
 
-void ItemTips::OnClickAddSplitCount() {
-    ++splitCount;
-    WriteSplitCount();
-}
+void ItemTips::OnClickCutSplitCount() { SplitPanel::Show(splitInput, --splitCount); }
 
-void ItemTips::OnClickCutSplitCount() {
-    --splitCount;
-    WriteSplitCount();
-}
-
-void ItemTips::OnSplitCountChange() {
-    plaf::InputField* input = splitInput.Get();
-    if (!input) return;
-    splitCount = SplitCountOf(input->Value(), item ? static_cast<int64_t>(item->GetOverlap()) : 0);
-    WriteSplitCount();
-}
+void ItemTips::OnSplitCountChange() { SplitPanel::TakeTyped(splitInput, splitCount, item.get()); }
 
 void ItemTips::OnClickConfirmSplit() {
-    if (splitCount == 0 || !item) return;
-    if (GameSession* session = GameSession::Instance())
-        session->SendSplitItem(static_cast<int32_t>(item->GetItemSlotType()), item->GetItemSlot(),
-                               static_cast<uint32_t>(splitCount));
-    OnClickClose();
+    if (SplitPanel::Send(item.get(), splitCount)) OnClickClose();
 }

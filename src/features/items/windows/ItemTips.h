@@ -34,8 +34,7 @@ public:
     const Operations& TipOperations() const override;
 
     void GetItemInfo();
-    void CheckBtnState();
-    void SetBtnState();
+    void SetBtnState() override;
     void RedFortressDes();
     void SetVossaDesGrid();
     void ItemPopMsgBox();
@@ -64,7 +63,6 @@ protected:
 private:
     // Posts `event` with the item when the tip was opened as `openedAs`, then closes.
     void PostItemAndClose(CodeShare::TipsOpenType openedAs, MPETypes event);
-    void WriteSplitCount();
 
     CodeShare::UIItemDataList mRedFortressGroups, mVossaGroups;
 };

@@ -5,6 +5,8 @@
 #include "app/AppGame.h"
 #include "app/CTimeZoneMgr.h"
 #include "app/GameTools.h"
+#include "app/MPETypes.h"
+#include "app/MPEventManager.h"
 #include "app/PlafHelper.h"
 #include "app/StringBuilderManager.h"
 #include "data/CTableCache.h"
@@ -99,6 +101,13 @@ void ItemTipsBase::GetItemSpecialUseData() {
                              cls * 1000000u + sub * 10000u + third * 100u + 300u};
     for (uint32_t key : keys)
         if (GetOtherUserInfo(key)) return;
+}
+
+void ItemTipsBase::PostTipEvent(MPETypes event, const std::shared_ptr<Item>& shown, bool withItem) {
+    MPEventManager* bus = MPEventManager::Instance();
+    if (!bus) return;
+    if (withItem) bus->AddNewEvent(event, 0, {std::shared_ptr<LookupItem>(shown)});
+    else bus->AddNewEvent(event, 0);
 }
 
 bool ItemTipsBase::GetOtherUserInfo(uint64_t key) {
@@ -264,6 +273,11 @@ plaf::Task ItemTipsBase::RefreshTable() {
     co_await plaf::NextFrame{};
     co_await plaf::EndOfFrame{};
     if (plaf::ScrollView* view = m_scrollView.Get()) view->ResetPosition();
+}
+
+void ItemTipsBase::CheckBtnState() {
+    SetBtnState();
+    if (plaf::Grid* grid = btnGrid.Get()) grid->Reposition();
 }
 
 void ItemTipsBase::CloseTip() {

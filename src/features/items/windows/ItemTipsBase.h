@@ -28,6 +28,7 @@ class Item;
 class ItemPrototype;
 class ItemUseInfo;
 class JumpSourceItem;
+enum class MPETypes : int32_t;
 namespace plaf {
 class GameObject;
 class Grid;
@@ -91,6 +92,10 @@ public:
     plaf::Task RefreshTable();
     // Destroys the special-use buttons of this opening.
     void DestroySpecialButtons();
+    // The buttons that suit the opening (`SetBtnState`), then the button grid laid out again.
+    void CheckBtnState();
+    // Shows the buttons that suit the opening; none by default.
+    virtual void SetBtnState() {}
 
     bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
     // The operations that buttons may name; the window's own fixed table.
@@ -109,8 +114,10 @@ public:
     static std::string ExpiryText(const Item* shown);
     // the item of a window argument (an `Item`, or a looked-up item that is one), else null;
     static std::shared_ptr<Item> ItemArg(const std::any& arg);
-    // a number as the tips show it: general format, up to 15 significant digits.
+    // a number as the tips show it: general format, up to 15 significant digits;
     static std::string DecimalText(double value);
+    // posts `event`, with the item as its argument when `withItem` (an empty one without an item).
+    static void PostTipEvent(MPETypes event, const std::shared_ptr<Item>& shown, bool withItem);
 
 protected:
     // The creation step: finds "sourceTitle" and takes the source grid's selection.

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/MPETypes.h"
-#include "app/MPEventManager.h"
 #include "app/StringBuilderManager.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
@@ -15,16 +14,16 @@
 #include "data/rows/ItemRows.h"
 #include "data/rows/ResourceRows.h"
 #include "data/rows/SystemRows.h"
-#include "features/activities/DemonSquareGroupData.h"
+#include "features/activities/LevelBands.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/records/inst_item_prop.h"
 #include "features/items/tips/TipsShared.h"
+#include "features/items/windows/SplitView.h"
 #include "hud/PromptBoxMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Grid.h"
 #include "platform/ui/RefSetters.h"
 #include "ui/FormParamter.h"
 #include "ui/UIItemGrid.h"
@@ -152,19 +151,9 @@ void PetguardTips::RedFortressDes() {
     const GlobalValue* bounds = DataRules::GetGlobalValue(global_value_Id::RedFortressOrdinary);
     if (!bounds) return;
     const std::vector<uint32_t>& v = bounds->u32Vals;
-    mRedFortressGroups.clear();
-    for (size_t i = 0; i < v.size(); ++i) {
-        auto group = std::make_shared<DemonSquareGroupData>();
-        group->lowLv = v[i];
-        group->hightLv = i + 1 < v.size() ? static_cast<int32_t>(v[i + 1] - 1) : -1;
-        mRedFortressGroups.push_back(std::move(group));
-    }
+    const LevelBands::List bands = LevelBands::Between(v, 0, static_cast<int64_t>(v.size()));
+    mRedFortressGroups.assign(bands.begin(), bands.end());
     if (CodeShare::UIItemGrid* grid = redFortressGrid.Get()) grid->DataProvider(&mRedFortressGroups);
-}
-
-void PetguardTips::CheckBtnState() {
-    SetBtnState();
-    if (plaf::Grid* grid = btnGrid.Get()) grid->Reposition();
 }
 
 void PetguardTips::SetBtnState() {
@@ -182,8 +171,7 @@ void PetguardTips::SetBtnState() {
 
 void PetguardTips::OnClickClose() {
     openType = TipsOpenType::None;
-    if (plaf::InputField* input = splitInput.Get()) input->SetValue("0");
-    splitCount = 0;
+    SplitPanel::Reset(splitInput, splitCount);
     CloseTip();
 }
 
@@ -219,10 +207,7 @@ void PetguardTips::OnClickUnequip() {
 }
 
 void PetguardTips::PostAndClose(MPETypes event, bool withItem) {
-    if (MPEventManager* bus = MPEventManager::Instance()) {
-        if (withItem) bus->AddNewEvent(event, 0, {std::shared_ptr<LookupItem>(item)});
-        else bus->AddNewEvent(event, 0);
-    }
+    PostTipEvent(event, item, withItem);
     OnClickClose();
 }
 

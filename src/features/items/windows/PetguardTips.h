@@ -43,8 +43,7 @@ public:
     bool ForbidPutStopsSpecialButtons() const override { return false; }
 
     void GetItemInfo();
-    void CheckBtnState();
-    void SetBtnState();
+    void SetBtnState() override;
     // Every bound of the red fortress list, one group each.
     void RedFortressDes();
 

@@ -9,16 +9,17 @@
 #include "data/rows/AttributeEnums.h"
 #include "data/rows/GlobalValueId.h"
 #include "features/items/Item.h"
+#include "features/items/ItemStorage.h"
 #include "features/items/cells/bagxiuliSlot.h"
 #include "features/items/cells/equipxiuliSlot.h"
 #include "features/items/cells/xiuliData.h"
-#include "features/items/ItemStorage.h"
-#include "presentation/window_models/Icon3DModel.h"
 #include "features/items/windows/ItemPageGrid.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
+#include "presentation/window_models/Icon3DModel.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
 #include "ui/lists/ScrollViewLookup.h"
@@ -31,10 +32,6 @@ constexpr uint32_t kFixTitleText = 14500;   // Text4UI.FixItemView_Title
 constexpr uint32_t kCancelFixText = 14509;  // Text4UI.FixItemView_CancelFix
 constexpr uint32_t kLastBagSlot = ItemStorage::kBagSize - 1;
 constexpr uint32_t kShownEquipSlots = 15;
-
-void ShowObject(const plaf::Ref<plaf::GameObject>& object, bool show) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(show);
-}
 
 ItemStorage* Storage() { return Hero::Instance().GetItemStorage(); }
 
@@ -50,8 +47,8 @@ void RoleBagForm::Awake() {
     TableForm::Awake();
     ShowFixButton();
     const PlayerCareer career = Hero::Instance().Career();
-    ShowObject(helmetBg, career != PlayerCareer::Spellsword);
-    ShowObject(glovesBg, career != PlayerCareer::Gladiator);
+    plaf::SetActive(helmetBg, career != PlayerCareer::Spellsword);
+    plaf::SetActive(glovesBg, career != PlayerCareer::Gladiator);
     if (CodeShare::UIItemGrid* grid = bagItemGrid.Get()) {
         // The grid finds its scroll view when it is first enabled, which may be after this step.
         if (plaf::ScrollView* view = CodeShare::FindParentScrollView(*grid->GetGameObject()))
@@ -69,7 +66,7 @@ void RoleBagForm::Awake() {
 }
 
 void RoleBagForm::ShowFixButton() {
-    ShowObject(m_fixBtnLight, isFixOpen());
+    plaf::SetActive(m_fixBtnLight, isFixOpen());
     if (plaf::Label* label = m_fixLbl.Get()) label->SetText(DataManager::GetText4UI(isFixOpen() ? kCancelFixText : kFixTitleText));
 }
 
@@ -82,7 +79,7 @@ void RoleBagForm::SetupArg(const CodeShare::FormParamterPtr& p) {
 void RoleBagForm::OnOpen() {
     TableForm::OnOpen();
     Hero& hero = Hero::Instance();
-    ShowObject(m_playerShopBtn, hero.RebornNum() > 0 || static_cast<uint32_t>(std::max(hero.GetLevel(), 0)) >=
+    plaf::SetActive(m_playerShopBtn, hero.RebornNum() > 0 || static_cast<uint32_t>(std::max(hero.GetLevel(), 0)) >=
                                                             DataManager::GetGlobalValueValue(global_value_Id::PersonalStoreConfig));
     const bool repair = !m_fixNPCGuid.IsNull();
     if (isFixOpen() != repair) {

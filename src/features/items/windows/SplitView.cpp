@@ -24,36 +24,50 @@ void splitView::OnOpen() {
     if (plaf::Label* name = splitItemName.Get()) name->SetText(item ? item->ItemName() : std::string());
 }
 
-void splitView::SetInput(int32_t count) {
-    if (plaf::InputField* input = splitInput.Get()) input->SetValue(std::to_string(count));
-}
-
 int32_t SplitCountOf(std::string_view typed, int64_t stack) {
     const std::optional<int32_t> count = CodeShare::ParseDecimal<int32_t>(typed);
     if (!count || *count < 0) return 0;
     return static_cast<int32_t>(*count > stack ? stack : *count);
 }
 
-void splitView::OnClickAddSplitCount() { SetInput(++splitCount); }
-void splitView::OnClickCutSplitCount() { SetInput(--splitCount); }
+namespace SplitPanel {
 
-void splitView::OnSplitCountChange() {
-    plaf::InputField* input = splitInput.Get();
-    if (!input) return;
-    splitCount = SplitCountOf(input->Value(), item ? static_cast<int64_t>(item->GetOverlap()) : 0);
-    input->SetValue(std::to_string(splitCount));
+void Show(const plaf::Ref<plaf::InputField>& input, int32_t count) {
+    if (plaf::InputField* field = input.Get()) field->SetValue(std::to_string(count));
 }
 
-void splitView::OnClickConfirmSplit() {
-    if (splitCount == 0 || !item) return;
+void Reset(const plaf::Ref<plaf::InputField>& input, int32_t& count) {
+    if (plaf::InputField* field = input.Get()) field->SetValue("0");
+    count = 0;
+}
+
+void TakeTyped(const plaf::Ref<plaf::InputField>& input, int32_t& count, const Item* item) {
+    plaf::InputField* field = input.Get();
+    if (!field) return;
+    count = SplitCountOf(field->Value(), item ? static_cast<int64_t>(item->GetOverlap()) : 0);
+    field->SetValue(std::to_string(count));
+}
+
+bool Send(const Item* item, int32_t count) {
+    if (count == 0 || !item) return false;
     if (GameSession* session = GameSession::Instance())
-        session->SendSplitItem(static_cast<int32_t>(item->GetSlotType()), item->GetItemSlot(), static_cast<uint32_t>(splitCount));
-    OnClickClose();
+        session->SendSplitItem(static_cast<int32_t>(item->GetSlotType()), item->GetItemSlot(),
+                               static_cast<uint32_t>(count));
+    return true;
+}
+
+} // namespace SplitPanel
+
+void splitView::OnClickAddSplitCount() { SplitPanel::Show(splitInput, ++splitCount); }
+void splitView::OnClickCutSplitCount() { SplitPanel::Show(splitInput, --splitCount); }
+void splitView::OnSplitCountChange() { SplitPanel::TakeTyped(splitInput, splitCount, item.get()); }
+
+void splitView::OnClickConfirmSplit() {
+    if (SplitPanel::Send(item.get(), splitCount)) OnClickClose();
 }
 
 void splitView::OnClickClose() {
-    if (plaf::InputField* input = splitInput.Get()) input->SetValue("0");
-    splitCount = 0;
+    SplitPanel::Reset(splitInput, splitCount);
     SafeClose();
 }
 

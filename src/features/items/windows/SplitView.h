@@ -20,6 +20,20 @@ class Label;
 // held between 0 and the stack.
 int32_t SplitCountOf(std::string_view typed, int64_t stack);
 
+// The steps of a split panel, on its input field and count (the split window and the item tip
+// each hold their own).
+namespace SplitPanel {
+// The count written into the input field.
+void Show(const plaf::Ref<plaf::InputField>& input, int32_t count);
+// The count back at 0, and "0" in the input field.
+void Reset(const plaf::Ref<plaf::InputField>& input, int32_t& count);
+// The count taken from what was typed (held to the stack of `item`, none: 0) and written back.
+void TakeTyped(const plaf::Ref<plaf::InputField>& input, int32_t& count, const Item* item);
+// Asks the server to split `count` off the stack of `item`; false (nothing sent) for a count
+// of 0 or without an item.
+bool Send(const Item* item, int32_t count);
+} // namespace SplitPanel
+
 class splitView : public CodeShare::Form, public plaf::UiMessageReceiver {
 public:
     plaf::Ref<plaf::Label> splitItemName;
@@ -40,7 +54,4 @@ public:
 
 protected:
     void Awake() override;
-
-private:
-    void SetInput(int32_t count);
 };

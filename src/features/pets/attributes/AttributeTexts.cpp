@@ -4,8 +4,6 @@
 
 #include "app/TextHooks.h"
 #include "hud/PromptBoxMgr.h"
-#include "platform/GameObject.h"
-#include "platform/ui/Widget.h"
 #include "ui/DecimalParse.h"
 
 namespace AttributeTexts {
@@ -19,13 +17,5 @@ uint32_t ReadU32(const std::string& text) {
 }
 
 int32_t ReadI32(const std::string& text) { return CodeShare::ParseDecimal<int32_t>(text).value_or(0); }
-
-void SetActive(const plaf::Ref<plaf::GameObject>& object, bool active) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(active);
-}
-
-void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
-    if (plaf::Label* l = label.Get()) l->SetText(text);
-}
 
 } // namespace AttributeTexts

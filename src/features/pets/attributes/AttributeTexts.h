@@ -1,17 +1,9 @@
 // What the attribute windows share: the floating prompt of a client text (a text equal to the
-// last queued one is dropped while prompts wait), the number readings of inputs and labels,
-// and the active switch of an optional object.
+// last queued one is dropped while prompts wait) and the number readings of inputs and labels.
 #pragma once
 
 #include <cstdint>
 #include <string>
-
-#include "platform/ObjectRef.h"
-
-namespace plaf {
-class GameObject;
-class Label;
-}
 
 namespace AttributeTexts {
 
@@ -20,9 +12,5 @@ void Prompt(uint32_t clientTextId);
 uint32_t ReadU32(const std::string& text);
 // A signed decimal; anything else (or out of range) reads as 0.
 int32_t ReadI32(const std::string& text);
-// Sets the object's active state when it exists.
-void SetActive(const plaf::Ref<plaf::GameObject>& object, bool active);
-// Sets the label's text when it exists.
-void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text);
 
 } // namespace AttributeTexts

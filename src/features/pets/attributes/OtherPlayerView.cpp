@@ -9,6 +9,7 @@
 #include "features/pets/attributes/AttrDisplayRows.h"
 #include "features/pets/attributes/AttributeTexts.h"
 #include "features/pets/attributes/RoleAttrItemSlot.h"
+#include "platform/ui/RefSetters.h"
 #include "ui/FormParamter.h"
 #include "ui/UIItemGrid.h"
 #include "world/Player.h"
@@ -55,8 +56,8 @@ void OtherPlayerView::ShowPage(CurShowData page) {
 
 void OtherPlayerView::ResetRightTable() {
     const bool base = m_curshow == CurShowData::Base;
-    AttributeTexts::SetActive(m_baseDataObj, base);
-    AttributeTexts::SetActive(m_attrDataObj, !base);
+    plaf::SetActive(m_baseDataObj, base);
+    plaf::SetActive(m_attrDataObj, !base);
     if (base) ResetBaseInfo();
     else ResetAttrGrid();
 }
@@ -64,15 +65,15 @@ void OtherPlayerView::ResetRightTable() {
 void OtherPlayerView::ResetBaseInfo() {
     if (!m_player) return;
     const Player& player = *m_player;
-    AttributeTexts::SetText(m_roleInfo.clsName, DataManager::GetCareerTypeName(static_cast<uint32_t>(player.GetTransferCount()),
+    plaf::SetText(m_roleInfo.clsName, DataManager::GetCareerTypeName(static_cast<uint32_t>(player.GetTransferCount()),
                                                                                static_cast<uint32_t>(player.Career())));
-    AttributeTexts::SetText(m_roleInfo.levelLbl, std::to_string(player.Level()));
+    plaf::SetText(m_roleInfo.levelLbl, std::to_string(player.Level()));
     const std::string guild = player.m_gang ? player.m_gang->m_selfGangName() : std::string();
-    AttributeTexts::SetText(m_roleInfo.factionName, guild.empty() ? DataManager::GetText4UI(kOtherNoGuildText) : guild);
-    AttributeTexts::SetText(m_roleInfo.redName, std::to_string(m_redNameValue));
-    AttributeTexts::SetText(m_roleInfo.fruitUseAddNum, "0/115");
-    AttributeTexts::SetText(m_roleInfo.fruitCutLbl, "0/155");
-    AttributeTexts::SetText(m_roleInfo.potentialPoint, std::to_string(m_leftPoints));
+    plaf::SetText(m_roleInfo.factionName, guild.empty() ? DataManager::GetText4UI(kOtherNoGuildText) : guild);
+    plaf::SetText(m_roleInfo.redName, std::to_string(m_redNameValue));
+    plaf::SetText(m_roleInfo.fruitUseAddNum, "0/115");
+    plaf::SetText(m_roleInfo.fruitCutLbl, "0/155");
+    plaf::SetText(m_roleInfo.potentialPoint, std::to_string(m_leftPoints));
     m_roleInfo.m_potenialList.RefreshAll(player, m_attr);
 }
 

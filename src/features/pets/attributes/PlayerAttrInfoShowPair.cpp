@@ -3,22 +3,15 @@
 #include <cstdio>
 
 #include "data/CTableCache.h"
-#include "features/pets/attributes/AttributeTexts.h"
 #include "data/DBMgr.h"
 #include "data/ObjectDef.h"
 #include "data/rows/CreatureRows.h"
+#include "features/pets/attributes/AttributeTexts.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/text/AttrToStringTools.h"
 #include "world/Hero.h"
-
-namespace {
-
-void SetShown(const plaf::Ref<plaf::Label>& label, bool shown) {
-    if (plaf::Label* l = label.Get()) l->GetGameObject()->SetActive(shown);
-}
-
-} // namespace
 
 void PlayerAttrInfoShowPair::Init(uint32_t attrID) {
     const uint32_t index = attrID % 1000;
@@ -45,14 +38,14 @@ std::string PlayerAttrInfoShowPair::GeneralNumber(double value, int digits) {
 
 bool PlayerAttrInfoShowPair::ShowPotentialRow() {
     const bool shown = CareerUsesPotential(m_attrTypeID);
-    SetShown(m_typeName, shown);
-    SetShown(m_typeValue, shown);
+    plaf::SetActive(m_typeName, shown);
+    plaf::SetActive(m_typeValue, shown);
     return shown;
 }
 
 void PlayerAttrInfoShowPair::Show(const std::string& name, const std::string& value) {
-    AttributeTexts::SetText(m_typeName, name);
-    AttributeTexts::SetText(m_typeValue, value);
+    plaf::SetText(m_typeName, name);
+    plaf::SetText(m_typeValue, value);
 }
 
 void PlayerAttrInfoShowPair::Reset(const Player& player, const std::map<uint32_t, double>& attr, bool isAtt) {

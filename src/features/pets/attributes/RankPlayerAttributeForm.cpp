@@ -12,6 +12,7 @@
 #include "features/pets/attributes/AttrDisplayRows.h"
 #include "features/pets/attributes/AttributeTexts.h"
 #include "features/pets/attributes/RankPackCharacterInfos.h"
+#include "platform/ui/RefSetters.h"
 #include "ui/FormParamter.h"
 #include "ui/UIItemGrid.h"
 #include "ui/text/AttrToStringTools.h"
@@ -74,8 +75,8 @@ void RankPlayerAttributeForm::ShowAttPage(uint32_t page) {
 }
 
 void RankPlayerAttributeForm::SwitchPanel(bool property) {
-    AttributeTexts::SetActive(m_propertyPanel, property);
-    AttributeTexts::SetActive(m_commonlyPanel, !property);
+    plaf::SetActive(m_propertyPanel, property);
+    plaf::SetActive(m_commonlyPanel, !property);
 }
 
 void RankPlayerAttributeForm::RefreshAttrGridData() {
@@ -147,10 +148,10 @@ double RankPlayerAttributeForm::ContrastArrtID(uint32_t id, bool next) {
 void RankPlayerAttributeForm::ResetRoleInfo() {
     if (!m_rankPack) return;
     const RankPackCharacterInfos& record = *m_rankPack;
-    AttributeTexts::SetText(m_roleInfo.clsName, DataManager::GetCareerTypeName(record.m_transferNum, record.m_career));
-    AttributeTexts::SetText(m_roleInfo.levelLbl, std::to_string(record.m_lastLevel));
-    AttributeTexts::SetText(m_roleInfo.factionName, record.m_guildName.empty() ? DataManager::GetText4UI(kRankNoneText) : record.m_guildName);
-    AttributeTexts::SetText(m_roleInfo.campName, GetPlayerCamp());
+    plaf::SetText(m_roleInfo.clsName, DataManager::GetCareerTypeName(record.m_transferNum, record.m_career));
+    plaf::SetText(m_roleInfo.levelLbl, std::to_string(record.m_lastLevel));
+    plaf::SetText(m_roleInfo.factionName, record.m_guildName.empty() ? DataManager::GetText4UI(kRankNoneText) : record.m_guildName);
+    plaf::SetText(m_roleInfo.campName, GetPlayerCamp());
 }
 
 std::string RankPlayerAttributeForm::GetPlayerCamp() const {
@@ -172,7 +173,7 @@ void RankPlayerAttributeForm::GetCareerData() {
                                    PotentialType::Intelligence};
     for (size_t i = 0; i < std::size(order) && i < m_heroPotential.size(); ++i) m_heroPotential[i] += points(order[i]);
     if (career == static_cast<uint32_t>(PlayerCareer::HolyTeacher) && m_heroPotential.size() > 4) {
-        AttributeTexts::SetActive(m_controlObj, true);
+        plaf::SetActive(m_controlObj, true);
         m_heroPotential[4] += points(PotentialType::Control);
     }
     ResetRolePotenial();
@@ -180,7 +181,7 @@ void RankPlayerAttributeForm::GetCareerData() {
 
 void RankPlayerAttributeForm::ResetRolePotenial() {
     const auto show = [this](const plaf::Ref<plaf::Label>& label, size_t i) {
-        AttributeTexts::SetText(label, i < m_heroPotential.size() ? ShortestText(m_heroPotential[i]) : std::string());
+        plaf::SetText(label, i < m_heroPotential.size() ? ShortestText(m_heroPotential[i]) : std::string());
     };
     show(m_potenialList.m_strength, 0);
     show(m_potenialList.m_dexterity, 1);
@@ -188,7 +189,7 @@ void RankPlayerAttributeForm::ResetRolePotenial() {
     show(m_potenialList.m_intelligence, 3);
     const bool control = m_rankPack && m_rankPack->m_career == static_cast<uint32_t>(PlayerCareer::HolyTeacher) && m_heroPotential.size() > 4;
     if (control) show(m_potenialList.m_control, 4);
-    else AttributeTexts::SetActive(m_controlObj, false);
+    else plaf::SetActive(m_controlObj, false);
 }
 
 void RankPlayerAttributeForm::OnClickClosePanel() { SafeClose(); }

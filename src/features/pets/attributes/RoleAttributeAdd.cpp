@@ -10,6 +10,7 @@
 #include "features/pets/attributes/PlayerAttrInfoShowPair.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "world/Hero.h"
 
@@ -55,7 +56,7 @@ void RoleAttributeAdd::GetUIData() {
     BindInputs();
     for (PotentialType type : kOrder)
         if (plaf::InputField* input = Row(type).input) input->SetValue("0");
-    AttributeTexts::SetActive(Control_obj, PlayerAttrInfoShowPair::CareerUsesPotential(5));
+    plaf::SetActive(Control_obj, PlayerAttrInfoShowPair::CareerUsesPotential(5));
     for (PotentialType type : kOrder)
         if (plaf::Label* label = Row(type).label) label->SetText(std::to_string(Current(type)));
 }

@@ -17,6 +17,7 @@
 #include "features/pets/attributes/RoleAttrItemSlot.h"
 #include "net/GameSession.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
@@ -68,22 +69,22 @@ void RoleAttributeCommonlyView::ShowPage(uint32_t page) {
 
 void RoleAttributeCommonlyView::ResetRoleInfo() {
     const Hero& hero = Hero::Instance();
-    AttributeTexts::SetText(m_roleInfo.clsName, DataManager::GetCareerTypeName(static_cast<uint32_t>(hero.GetTransferCount()), HeroCareer()));
-    AttributeTexts::SetText(m_roleInfo.levelLbl, std::to_string(hero.GetLevel()));
+    plaf::SetText(m_roleInfo.clsName, DataManager::GetCareerTypeName(static_cast<uint32_t>(hero.GetTransferCount()), HeroCareer()));
+    plaf::SetText(m_roleInfo.levelLbl, std::to_string(hero.GetLevel()));
     const std::string guild = hero.GangName();
-    AttributeTexts::SetText(m_roleInfo.factionName, guild.empty() ? TextHooks::ClientText(kNoGuildText) : guild);
-    AttributeTexts::SetText(m_roleInfo.serverName, std::to_string(hero.GetS64Value(kSlaughterValue)));
-    AttributeTexts::SetText(m_roleInfo.fruitUseCountLbl, "0/115");
-    AttributeTexts::SetText(m_roleInfo.fruitCutLbl, "0/155");
-    AttributeTexts::SetText(m_roleInfo.fruitUseAddNum, "");
-    AttributeTexts::SetText(m_roleInfo.fruitCutAddNum, "");
-    AttributeTexts::SetText(m_roleInfo.rebornNum, std::to_string(hero.RebornNum()));
-    AttributeTexts::SetText(m_roleInfo.moveSpeed, PlayerAttrInfoShowPair::GeneralNumber(hero.GetSpeed(), 7));
+    plaf::SetText(m_roleInfo.factionName, guild.empty() ? TextHooks::ClientText(kNoGuildText) : guild);
+    plaf::SetText(m_roleInfo.serverName, std::to_string(hero.GetS64Value(kSlaughterValue)));
+    plaf::SetText(m_roleInfo.fruitUseCountLbl, "0/115");
+    plaf::SetText(m_roleInfo.fruitCutLbl, "0/155");
+    plaf::SetText(m_roleInfo.fruitUseAddNum, "");
+    plaf::SetText(m_roleInfo.fruitCutAddNum, "");
+    plaf::SetText(m_roleInfo.rebornNum, std::to_string(hero.RebornNum()));
+    plaf::SetText(m_roleInfo.moveSpeed, PlayerAttrInfoShowPair::GeneralNumber(hero.GetSpeed(), 7));
     if (plaf::ScrollView* view = m_roleInfoView.Get()) view->ResetPosition();
 }
 
 void RoleAttributeCommonlyView::ResetRolePotentialPoint() {
-    AttributeTexts::SetText(m_roleInfo.potentialPoint, std::to_string(Hero::Instance().m_lastPotenial));
+    plaf::SetText(m_roleInfo.potentialPoint, std::to_string(Hero::Instance().m_lastPotenial));
 }
 
 void RoleAttributeCommonlyView::OnMPEventHandler(const MPEventArgs& args) {

@@ -7,6 +7,7 @@
 #include "features/pets/attributes/RoleAttributeAdd.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/RefSetters.h"
 #include "ui/FormParamter.h"
 
 namespace {
@@ -46,7 +47,7 @@ void RoleAttributeForm::OpenIfOn(bool on, const char* page) {
     if (on) SetNextTable(page, false, false);
 }
 
-void RoleAttributeForm::OnClickOpenAttAdd() { AttributeTexts::SetActive(addTips, true); }
+void RoleAttributeForm::OnClickOpenAttAdd() { plaf::SetActive(addTips, true); }
 
 void RoleAttributeForm::OnClickNone() { AttributeTexts::Prompt(kNotOpenText); }
 

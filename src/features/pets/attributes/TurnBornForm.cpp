@@ -17,6 +17,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIItemSlot.h"
@@ -60,7 +61,7 @@ plaf::GameObject* ObjectOf(const plaf::Ref<plaf::GameObject>& ref) { return ref.
 void TurnBornForm::Awake() {
     TableForm::Awake();
     FindChildren();
-    AttributeTexts::SetText(m_diamondTextLab, TextHooks::ClientText(kDiamondText));
+    plaf::SetText(m_diamondTextLab, TextHooks::ClientText(kDiamondText));
     if (CodeShare::UIItemGrid* grid = m_addpropGird.Get())
         grid->_OnSelect = [ref = plaf::Ref<TurnBornForm>(this)](CodeShare::UIItemSlot* cell) {
             if (TurnBornForm* self = ref.Get()) self->OnSelectItem(cell);
@@ -154,17 +155,17 @@ void TurnBornForm::InitComponent() {
 
 void TurnBornForm::GetCurTurnBornData() {
     const uint32_t count = Count();
-    AttributeTexts::SetText(m_CurTurnBornCount, std::to_string(count));
-    AttributeTexts::SetText(m_TurnBornCount, std::to_string(count));
-    AttributeTexts::SetText(m_CurLevel, std::to_string(Hero::Instance().GetLevel()));
-    AttributeTexts::SetText(m_CurTurnBornPoint, count == 0 ? "0" : std::to_string(GetReBornPoint(count)));
+    plaf::SetText(m_CurTurnBornCount, std::to_string(count));
+    plaf::SetText(m_TurnBornCount, std::to_string(count));
+    plaf::SetText(m_CurLevel, std::to_string(Hero::Instance().GetLevel()));
+    plaf::SetText(m_CurTurnBornPoint, count == 0 ? "0" : std::to_string(GetReBornPoint(count)));
 }
 
 void TurnBornForm::GetNextTurnBornData() {
     const uint32_t next = Count() + 1;
-    AttributeTexts::SetText(m_NextTurnBornCount, std::to_string(next));
-    AttributeTexts::SetText(m_NextTurnBornPoint, std::to_string(GetReBornPoint(next)));
-    AttributeTexts::SetText(m_NextTurnBornDownLevel, std::to_string(GetReBornDownLevel()));
+    plaf::SetText(m_NextTurnBornCount, std::to_string(next));
+    plaf::SetText(m_NextTurnBornPoint, std::to_string(GetReBornPoint(next)));
+    plaf::SetText(m_NextTurnBornDownLevel, std::to_string(GetReBornDownLevel()));
     const PlayerReborn* row = GetRebornData(next);
     uint32_t required = row ? row->level : 0;
     if (m_diamondRebirthState) {
@@ -174,7 +175,7 @@ void TurnBornForm::GetNextTurnBornData() {
     } else {
         GetCost();
     }
-    AttributeTexts::SetText(m_CurTurnBornLevel, std::to_string(required));
+    plaf::SetText(m_CurTurnBornLevel, std::to_string(required));
     ColorTools::SetLabelColorWhiteOrRed(m_CurLevel.Get(), Hero::Instance().GetLevel() >= static_cast<int64_t>(required));
 }
 
@@ -198,8 +199,8 @@ void TurnBornForm::BuildCost(bool diamond) {
         if (auto record = Optional(type, row->chooseItemNum, BagCount(type))) picker.push_back(record);
     const bool hasPicker = !picker.empty();
     BindPicker(std::move(picker));
-    AttributeTexts::SetActive(m_addpropBtn, hasPicker);
-    AttributeTexts::SetText(m_diamondItemPropLab, std::to_string(row->chooseItemNum));
+    plaf::SetActive(m_addpropBtn, hasPicker);
+    plaf::SetText(m_diamondItemPropLab, std::to_string(row->chooseItemNum));
     FixedItems(*row);
     Bind(m_ItemGird, m_ItemDataList);
     m_CoseDataList.clear();
@@ -209,13 +210,13 @@ void TurnBornForm::BuildCost(bool diamond) {
 }
 
 void TurnBornForm::OnClickOpenAddProp() {
-    AttributeTexts::SetActive(m_addpropView, true);
-    AttributeTexts::SetActive(m_closeAddpropBtn, true);
+    plaf::SetActive(m_addpropView, true);
+    plaf::SetActive(m_closeAddpropBtn, true);
 }
 
 void TurnBornForm::OnClickCloseAddProp() {
-    AttributeTexts::SetActive(m_addpropView, false);
-    AttributeTexts::SetActive(m_closeAddpropBtn, false);
+    plaf::SetActive(m_addpropView, false);
+    plaf::SetActive(m_closeAddpropBtn, false);
 }
 
 void TurnBornForm::OnSelectItem(CodeShare::UIItemSlot* cell) {
@@ -227,18 +228,18 @@ void TurnBornForm::OpenCountInputPanel(const std::shared_ptr<CodeShare::UIGameIt
     if (record->itemDemand == m_itemAgoNum) m_itemAgoNum = 0;
     m_itemMaxNum = record->itemDemand;
     m_needAddItem = record;
-    AttributeTexts::SetText(m_inputItemName, DataManager::GetItemName(record->itemTypeID));
+    plaf::SetText(m_inputItemName, DataManager::GetItemName(record->itemTypeID));
     if (CodeShare::UIItemCountInput* input = m_countInput.Get()) {
         input->minValue(1);
         input->maxValue(m_itemMaxNum > m_itemAgoNum ? m_itemMaxNum - m_itemAgoNum : 0);
         input->SetValue(1);
     }
-    AttributeTexts::SetActive(m_countInputPanel, true);
+    plaf::SetActive(m_countInputPanel, true);
 }
 
 void TurnBornForm::CloseCountInputPanel() {
     m_needAddItem.reset();
-    AttributeTexts::SetActive(m_countInputPanel, false);
+    plaf::SetActive(m_countInputPanel, false);
 }
 
 void TurnBornForm::OnClickClosetInputPanel() { CloseCountInputPanel(); }
@@ -272,8 +273,8 @@ void TurnBornForm::SetItemSlot() {
     FixedItems(*row);
     for (const auto& chosen : m_addpropList) m_ItemDataList.push_back(chosen);
     Bind(m_ItemGird, m_ItemDataList);
-    AttributeTexts::SetText(m_diamondItemPropLab, std::to_string(m_itemMaxNum - m_itemAgoNum));
-    AttributeTexts::SetActive(m_addpropBtn, m_itemAgoNum < m_itemMaxNum);
+    plaf::SetText(m_diamondItemPropLab, std::to_string(m_itemMaxNum - m_itemAgoNum));
+    plaf::SetActive(m_addpropBtn, m_itemAgoNum < m_itemMaxNum);
 }
 
 void TurnBornForm::RestAddprop() {

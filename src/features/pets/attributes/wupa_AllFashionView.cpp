@@ -7,6 +7,7 @@
 #include "platform/DeviceInfo.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "presentation/appearance/FashionComponet.h"
 #include "scene/camera/CameraController.h"
@@ -22,10 +23,6 @@ constexpr float kWardrobeViewDistance = 6;
 
 void ShowWardrobeObject(plaf::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
-}
-
-template <class W> void ShowWardrobeWidget(const plaf::Ref<W>& widget, bool shown) {
-    if (W* w = widget.Get()) w->GetGameObject()->SetActive(shown);
 }
 
 uint32_t WardrobeHeroCell(ObjectProperties::PLAYER_PROPERTIES cell) {
@@ -166,8 +163,8 @@ void wupa_AllFashionView::OnClickRideMount() {
 
 void wupa_AllFashionView::FreshMountBtn(uint32_t mountId) {
     if (!m_sprRideMount) return;
-    ShowWardrobeWidget(m_sprRideMount, mountId == 0);
-    ShowWardrobeWidget(m_sprRideMountDown, mountId != 0);
+    plaf::SetActive(m_sprRideMount, mountId == 0);
+    plaf::SetActive(m_sprRideMountDown, mountId != 0);
     m_isRideMount = HeroModelRides(WardrobeHooks::Fashion());
     if (CameraController* camera = CameraController::Instance) camera->OnRideMountChange(m_isRideMount);
 }

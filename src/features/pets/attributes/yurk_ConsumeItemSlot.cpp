@@ -11,6 +11,7 @@
 #include "features/pets/attributes/AttributeTexts.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 #include "world/Hero.h"
@@ -18,12 +19,6 @@
 namespace {
 
 constexpr uint32_t kNoLuckItem = 9285;  // Equip_NO_LUCKITEM
-
-void Show(const plaf::Ref<plaf::GameObject>& object, bool shown) { AttributeTexts::SetActive(object, shown); }
-
-template <class W> void ShowWidget(const plaf::Ref<W>& widget, bool shown) {
-    if (W* w = widget.Get()) w->GetGameObject()->SetActive(shown);
-}
 
 void SetSprite(plaf::Sprite* sprite, const std::string& name) {
     if (!sprite) return;
@@ -68,7 +63,7 @@ void yurk_ConsumeItemSlot::OnReset() {
     } else {
         DrawEmpty();
     }
-    Show(gbSfx, false);
+    plaf::SetActive(gbSfx, false);
     GetGameObject()->SetActive(true);
 }
 
@@ -84,7 +79,7 @@ void yurk_ConsumeItemSlot::DrawRecord(const yurk_ConsumeItemData& record) {
     if (plaf::Label* num1 = lblNum1.Get(); num1 && record.nExtraCount != 0)
         num1->SetText(std::string(extraEnough ? kEnough : kShort) + std::to_string(have) + (extraEnough ? "/" : kCloseColour) +
                       std::to_string(record.nExtraCount));
-    Show(gbAdd, short_);
+    plaf::SetActive(gbAdd, short_);
     if (plaf::Sprite* icon = sprIcon.Get()) icon->SetAlpha(short_ && gbAdd ? 0.6f : 1.0f);
     if (plaf::Label* name = lblName.Get()) {
         name->GetGameObject()->SetActive(true);
@@ -92,17 +87,17 @@ void yurk_ConsumeItemSlot::DrawRecord(const yurk_ConsumeItemData& record) {
         if (const ItemPrototype* named = DataManager::GetItemPrototype(proto->itemTypeID))
             name->color = DataManager::GetItemQualityTextColor(named->itemQuality);
     }
-    if (extraEnough) Show(redDot, !short_);
-    ShowWidget(sprLuck, true);
+    if (extraEnough) plaf::SetActive(redDot, !short_);
+    plaf::SetActive(sprLuck, true);
 }
 
 void yurk_ConsumeItemSlot::DrawEmpty() {
     SetSprite(sprIcon.Get(), "");
     SetSprite(sprQuality.Get(), "");
     if (plaf::Label* num = lblNum.Get()) num->SetText("");
-    Show(gbAdd, true);
-    ShowWidget(sprLuck, false);
-    ShowWidget(lblName, false);
+    plaf::SetActive(gbAdd, true);
+    plaf::SetActive(sprLuck, false);
+    plaf::SetActive(lblName, false);
 }
 
 void yurk_ConsumeItemSlot::ShowSfx() {
@@ -128,7 +123,7 @@ void yurk_ConsumeItemSlot::OnClickSelectLuckItem() {
         grid->DataProvider(&mBagItems);
         grid->ResetScrollViewPosition();
     }
-    Show(mGbLuckItemSelectGird, !mBagItems.empty());
+    plaf::SetActive(mGbLuckItemSelectGird, !mBagItems.empty());
     if (mBagItems.empty()) AttributeTexts::Prompt(kNoLuckItem);
 }
 
@@ -137,11 +132,11 @@ void yurk_ConsumeItemSlot::OnSelectUseItemSlot(CodeShare::UIItemSlot* cell) {
     if (!item) return;
     SetItemData(std::make_shared<yurk_ConsumeItemData>(item->GetItemTypeID(), 1, false));
     Dirty(true);
-    Show(mGbLuckItemSelectGird, false);
+    plaf::SetActive(mGbLuckItemSelectGird, false);
     RaiseLuckChanged();
 }
 
-void yurk_ConsumeItemSlot::OnClickCloseSelectView() { Show(mGbLuckItemSelectGird, false); }
+void yurk_ConsumeItemSlot::OnClickCloseSelectView() { plaf::SetActive(mGbLuckItemSelectGird, false); }
 
 void yurk_ConsumeItemSlot::OnClickSubItem() {
     SetItemData(nullptr);

@@ -5,6 +5,7 @@
 #include "data/DataManager.h"
 #include "features/pets/attributes/AttributeTexts.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "ui/FormParamter.h"
 #include "ui/UIItemGrid.h"
 #include "ui/widgets/UINormal3DModel.h"
@@ -19,10 +20,10 @@ void yurk_GradeUpView::SetupArg(const CodeShare::FormParamterPtr& p) {
 void yurk_GradeUpView::OnReset() {
     AnimationForm::OnReset();
     if (!mItemData) return;
-    AttributeTexts::SetText(lblFirstGrade, DataManager::GetLocationStringOrder(mItemData->nFristGrade));
-    AttributeTexts::SetText(lblSecondGrade, DataManager::GetLocationStringOrder(mItemData->nSecondGrade));
+    plaf::SetText(lblFirstGrade, DataManager::GetLocationStringOrder(mItemData->nFristGrade));
+    plaf::SetText(lblSecondGrade, DataManager::GetLocationStringOrder(mItemData->nSecondGrade));
     if (CodeShare::UIItemGrid* grid = gridAttrList.Get()) grid->DataProvider(&mItemData->mAttrList);
-    AttributeTexts::SetText(lblLockInfo, mItemData->strUnlockInfo.value_or(""));
+    plaf::SetText(lblLockInfo, mItemData->strUnlockInfo.value_or(""));
     if (UINormal3DModel* model = mUIModel.Get()) {
         model->ResetModel(mItemData->nModelId, mItemData->nModeHight, 0);
         plaf::Transform& transform = model->GetGameObject()->GetTransform();

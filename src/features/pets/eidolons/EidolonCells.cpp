@@ -18,25 +18,13 @@
 #include "features/pets/eidolons/EidolonSfx.h"
 #include "features/pets/eidolons/EidolonSlotData.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "resources/SfxUILoader.h"
 #include "ui/text/ColorTools.h"
 #include "world/Hero.h"
 
 namespace {
-
-template <class T> void Show(const plaf::Ref<T>& ref, bool show) {
-    if (T* c = ref.Get()) {
-        plaf::GameObject* go = nullptr;
-        if constexpr (std::is_same_v<T, plaf::GameObject>) go = c;
-        else go = c->GetGameObject();
-        go->SetActive(show);
-    }
-}
-
-void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
-    if (plaf::Label* l = label.Get()) l->SetText(text);
-}
 
 // The general number format: whole numbers without a decimal point.
 std::string General(double value) {
@@ -65,8 +53,8 @@ std::string zov_PetInfoAttrSlot::NextValueText(double attrVal, double attrTempVa
 
 void zov_PetInfoAttrSlot::OnReset() {
     if (auto data = GetItemData<PetAttrSlotData>()) {
-        SetText(mlblAttrName, data->typeName);
-        SetText(mlblAttrNextVal, NextValueText(data->attrVal, data->attrTempVal));
+        plaf::SetText(mlblAttrName, data->typeName);
+        plaf::SetText(mlblAttrNextVal, NextValueText(data->attrVal, data->attrTempVal));
         if (!mStar.empty()) {
             const uint32_t quality = GetHuzhuAttrStar(data->type, data->attrVal);
             const bool colour = data->textColor == PetAttrSlotData::TextColorType::QualityColor;
@@ -111,12 +99,12 @@ void zov_PetSkillSlot::OnReset() {
             const SpellPrototype* proto = SpellMgr::Instance().GetSpellPrototype(mSpellId);
             if (proto && proto->siInfo) DataManager::GetIconPath(proto->siInfo->spellIconId, icon, true);
         }
-        if (data->petId == 0) Show(_flag, false);
-        Show(_flagHave, !data->isHave);
+        if (data->petId == 0) plaf::SetActive(_flag, false);
+        plaf::SetActive(_flagHave, !data->isHave);
     } else {
-        Show(_flag, false);
-        Show(_sprIcon, false);
-        Show(_flagHave, false);
+        plaf::SetActive(_flag, false);
+        plaf::SetActive(_sprIcon, false);
+        plaf::SetActive(_flagHave, false);
     }
     UIItemSlot::OnReset();
 }
@@ -130,19 +118,19 @@ void zov_PetItemSlot::Awake() {
 
 void zov_PetItemSlot::OnReset() {
     auto data = GetItemData<PetItemSlotData>();
-    Show(_sprAdd, !data);
-    Show(_goLock, data && data->isLock);
+    plaf::SetActive(_sprAdd, !data);
+    plaf::SetActive(_goLock, data && data->isLock);
     if (!data) {
         ResetSlot();
         UIItemSlot::OnReset();
         return;
     }
-    Show(_del, data->showDel);
+    plaf::SetActive(_del, data->showDel);
     bool drawn = false;
     if (data->itemId == 0) {
         ResetSlot();
     } else if (const CharPrototype* kind = DBMgr::Instance().tblCharPrototype->GetEntry(data->itemId)) {
-        SetText(_name, DBMgr::GetText(kind->charTypeId, STRING_TEXT_TYPE::CHAR_NAME));
+        plaf::SetText(_name, DBMgr::GetText(kind->charTypeId, STRING_TEXT_TYPE::CHAR_NAME));
         if (plaf::Sprite* icon = _sprIcon.Get()) DataManager::GetIconPath(kind->iconId, icon, true);
         drawn = true;
     } else {
@@ -156,24 +144,24 @@ void zov_PetItemSlot::OnReset() {
             item = Item::FakeFromItemProp(prop);
         }
         if (item) {
-            SetText(_name, item->GetName());
+            plaf::SetText(_name, item->GetName());
             if (plaf::Sprite* icon = _sprIcon.Get()) DataManager::GetIconPath(item->GetIconId(), icon, true);
             if (plaf::Sprite* frame = _sprQuality.Get()) frame->spriteName = ItemDef::GetSpriteNameByQuality(item->GetQuality());
-            SetText(_costStr, data->overlap != 0 ? std::to_string(data->overlap) : data->costStr);
+            plaf::SetText(_costStr, data->overlap != 0 ? std::to_string(data->overlap) : data->costStr);
             drawn = true;
         }
     }
     if (drawn) {
-        Show(_sprIcon, true);
+        plaf::SetActive(_sprIcon, true);
         if (sfx_blink.Get() && data->opt_sfxBlink) data->opt_sfxBlink = false;
     }
     UIItemSlot::OnReset();
 }
 
 void zov_PetItemSlot::ResetSlot() {
-    SetText(_costStr, "");
-    SetText(_name, "");
-    Show(_del, false);
+    plaf::SetText(_costStr, "");
+    plaf::SetText(_name, "");
+    plaf::SetActive(_del, false);
     if (plaf::Sprite* icon = _sprIcon.Get()) {
         icon->spriteName.clear();
         icon->GetGameObject()->SetActive(false);

@@ -13,6 +13,7 @@
 #include "features/pets/eidolons/EidolonSfx.h"
 #include "features/pets/eidolons/EidolonSlotData.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "resources/SfxUILoader.h"
 #include "ui/UIItemGrid.h"
@@ -23,8 +24,6 @@ constexpr uint32_t kTextActivated = 6170, kTextNotAllActive = 6171, kTextUpgrade
 // Red-dot entries 8 and 9 come from the window's own buttons.
 constexpr size_t kButtonDots[] = {8, 9};
 constexpr float kRedDotDelay = 0.1f;
-
-void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text) { PetWindowTools::SetText(label, text); }
 
 } // namespace
 
@@ -39,7 +38,7 @@ void zov_PetNeidanSlot::Awake() {
 
 void zov_PetNeidanSlot::OnReset() {
     if (auto data = GetItemData<PetNeidanSlotData>()) {
-        PetWindowTools::Show(gbLock, !data->isActivate);
+        plaf::SetActive(gbLock, !data->isActivate);
         if (!pas_isUnlock && data->isActivate) EidolonSfx::BlinkOnce(*this, sfx_blink, "SfxStop_blink", [this] { SfxStop_blink(); });
         pas_isUnlock = data->isActivate;
         if (SfxUILoader* unlock = sfx_unlock.Get()) unlock->GetGameObject()->SetActive(data->isActivate);
@@ -60,11 +59,11 @@ void zov_PetNeidanAttrSlot::Awake() {
 
 void zov_PetNeidanAttrSlot::OnReset() {
     if (auto data = GetItemData<PetAttrSlotData>()) {
-        PetWindowTools::Show(mGoUnActivate, !data->bIsActivate);
-        PetWindowTools::Show(mGoActivateEd, data->bIsActivate);
-        SetText(data->bIsActivate ? mlblAttrName1 : mlblAttrName, data->typeName);
-        SetText(mlblAttrNextVal, DataManager::GetAttrValueStr(data->type, data->attrTempVal));
-        SetText(mlblAttrLv, "LV" + std::to_string(data->neidanLv));
+        plaf::SetActive(mGoUnActivate, !data->bIsActivate);
+        plaf::SetActive(mGoActivateEd, data->bIsActivate);
+        plaf::SetText(data->bIsActivate ? mlblAttrName1 : mlblAttrName, data->typeName);
+        plaf::SetText(mlblAttrNextVal, DataManager::GetAttrValueStr(data->type, data->attrTempVal));
+        plaf::SetText(mlblAttrLv, "LV" + std::to_string(data->neidanLv));
         if (data->attrTempVal != pas_valChange) {
             if (data->opt_sfxSkipStageup) data->opt_sfxSkipStageup = false;
             else EidolonSfx::BlinkOnce(*this, sfx_stageup, "SfxStop_stageup", [this] { SfxStop_stageup(); });

@@ -19,6 +19,7 @@
 #include "features/pets/eidolons/EidolonSfx.h"
 #include "features/pets/eidolons/EidolonSlotData.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "resources/SfxUILoader.h"
 #include "ui/UIItemGrid.h"
@@ -82,8 +83,8 @@ void zov_PetFashionView::OnSelectFuse() {
     // A record of the other sub-view is never sent from this one.
     if (!mIsSelectFuse) mCurSelectSlotData = nullptr;
     mIsSelectFuse = true;
-    PetWindowTools::Show(mFuseView, true);
-    PetWindowTools::Show(mFashionView, false);
+    plaf::SetActive(mFuseView, true);
+    plaf::SetActive(mFashionView, false);
     RefreshFuseInfo();
 }
 
@@ -104,11 +105,11 @@ void zov_PetFashionView::RefreshFuseInfo() {
 void zov_PetFashionView::SetActorInfo() {
     const Actor* actor = EidolonData::Hero();
     if (!actor) {
-        PetWindowTools::SetText(mLblName, "");
+        plaf::SetText(mLblName, "");
         return;
     }
     if (const CharPrototype* kind = ShowKind(m3DModel, actor->Id))
-        PetWindowTools::SetText(mLblName, DBMgr::GetText(kind->charTypeId, STRING_TEXT_TYPE::CHAR_NAME));
+        plaf::SetText(mLblName, DBMgr::GetText(kind->charTypeId, STRING_TEXT_TYPE::CHAR_NAME));
     if (CodeShare::UIItemGrid* grid = mSkillGrid.Get()) {
         CodeShare::UIItemDataList& skills = grid->InitDataProvider();
         for (const FSpellInfo& spell : actor->spells)
@@ -171,8 +172,8 @@ bool zov_PetFashionView::ExcludeSpecialPet(uint32_t id) {
 void zov_PetFashionView::OnSelectFashion() {
     if (mIsSelectFuse) mCurSelectSlotData = nullptr;
     mIsSelectFuse = false;
-    PetWindowTools::Show(mFuseView, false);
-    PetWindowTools::Show(mFashionView, true);
+    plaf::SetActive(mFuseView, false);
+    plaf::SetActive(mFashionView, true);
     mSelectFashionIndex = -1;
     RefreshFashionInfo();
 }

@@ -22,6 +22,7 @@
 #include "features/pets/eidolons/EidolonSlotData.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "resources/SfxUILoader.h"
 #include "ui/AnimationForm.h"
@@ -71,7 +72,7 @@ void zov_PetInfoView::ReLoadActorData() {
     });
     EidolonRequests::Send(CMsgPetGetRich{}, [self](NetBuffer& reply) {
         const double value = reply.Read<double>();
-        if (zov_PetInfoView* view = self.Get()) PetWindowTools::SetText(view->m_richValue, WholeNumber(value));
+        if (zov_PetInfoView* view = self.Get()) plaf::SetText(view->m_richValue, WholeNumber(value));
     });
 }
 
@@ -83,16 +84,16 @@ void zov_PetInfoView::RefreshName() {
         if (UINormal3DModel* model = m3DModel.Get()) model->ResetModel(kind->modelId, 0, 0);
         kindName = DBMgr::GetText(kind->charTypeId, STRING_TEXT_TYPE::CHAR_NAME);
     }
-    PetWindowTools::SetText(mLblName1, kindName);
+    plaf::SetText(mLblName1, kindName);
     const std::string shown = actor->name.empty() ? kindName : actor->name;
-    PetWindowTools::SetText(mLblName, shown);
+    plaf::SetText(mLblName, shown);
     mName = mLblName.Get() ? mLblName.Get()->Text() : shown;
 }
 
 void zov_PetInfoView::RefreshFightBtnLbl() {
     const Actor* actor = EidolonData::Hero();
     if (!actor) return;
-    PetWindowTools::SetText(mLblFightBtn, DataManager::GetText4UI(actor->isFighting ? kTextFighting : kTextResting));
+    plaf::SetText(mLblFightBtn, DataManager::GetText4UI(actor->isFighting ? kTextFighting : kTextResting));
 }
 
 void zov_PetInfoView::RefreshInfo() {
@@ -142,16 +143,16 @@ void zov_PetInfoView::OnSelectAttrSlot(CodeShare::UIItemSlot* slot) {
 
 void zov_PetInfoView::OnSelectInfo() {
     mIsInfo = true;
-    PetWindowTools::Show(mInfoView, true);
-    PetWindowTools::Show(mWashView, false);
+    plaf::SetActive(mInfoView, true);
+    plaf::SetActive(mWashView, false);
     RefreshInfo();
 }
 
 void zov_PetInfoView::OnSelectWash() {
     if (SfxUILoader* sfx = mConsumeSFX.Get()) sfx->GetGameObject()->SetActive(false);
     mIsInfo = false;
-    PetWindowTools::Show(mInfoView, false);
-    PetWindowTools::Show(mWashView, true);
+    plaf::SetActive(mInfoView, false);
+    plaf::SetActive(mWashView, true);
     mCurSelectAttrIndex = 0;
     mCurWashAttrIndex = 0;
     RefreshWashInfo();
@@ -174,7 +175,7 @@ void zov_PetInfoView::OnClickFight() {
 void zov_PetInfoView::OnOpenReNameForm() {
     const uint32_t key = DataManager::GetGlobalValueKey(global_value_Id::PetChangeName);
     const uint32_t value = DataManager::GetGlobalValueValue(global_value_Id::PetChangeName);
-    PetWindowTools::SetText(mReNameDesc, DataManager::GetText4UI(kTextRenameCost, {FormatArg(std::to_string(value)),
+    plaf::SetText(mReNameDesc, DataManager::GetText4UI(kTextRenameCost, {FormatArg(std::to_string(value)),
                                                                                     FormatArg(DataManager::GetChequeTypeName(key))}));
     if (yurk_ConsumeItemSlot* cost = mReNameConsumeItem.Get()) cost->ResetData(key, value, -1, false);
     if (plaf::InputField* input = mInputName.Get()) input->SetValue("");

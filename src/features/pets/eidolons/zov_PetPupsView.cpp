@@ -12,6 +12,7 @@
 #include "features/pets/eidolons/EidolonRequests.h"
 #include "features/pets/eidolons/EidolonSlotData.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/MessageManager.h"
 #include "ui/UIItemGrid.h"
@@ -54,12 +55,12 @@ void zov_PetPupsView::RefreshPetInfo(uint32_t id, int32_t idx) {
     const Enlivener* offspring = id != 0 ? EidolonData::Offspring(idx) : nullptr;
     if (!offspring) {
         if (model) model->GetGameObject()->SetActive(false);
-        PetWindowTools::SetText(mLblName, "");
+        plaf::SetText(mLblName, "");
     } else {
         if (model) model->GetGameObject()->SetActive(true);
         if (const CharPrototype* kind = DBMgr::Instance().tblCharPrototype->GetEntry(id)) {
             if (model) model->ResetModel(kind->modelId, 0, 0);
-            PetWindowTools::SetText(mLblName, DBMgr::GetText(kind->charTypeId, STRING_TEXT_TYPE::CHAR_NAME));
+            plaf::SetText(mLblName, DBMgr::GetText(kind->charTypeId, STRING_TEXT_TYPE::CHAR_NAME));
         }
         for (const FSpellInfo& spell : offspring->spells)
             skills.push_back(std::make_shared<PetSkillSlotData>(id, spell.id, spell.lv, true));

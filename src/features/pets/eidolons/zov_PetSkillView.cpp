@@ -19,6 +19,7 @@
 #include "features/pets/eidolons/EidolonSlotData.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/AnimationForm.h"
 #include "ui/MessageManager.h"
@@ -118,10 +119,10 @@ void zov_PetSkillView::RefreshView() {
     case View::Learn: SetLearnInfo(); break;
     case View::Switch: SetSwitchInfo(); break;
     }
-    PetWindowTools::Show(mBagGo, mCurView != View::Learn);
-    PetWindowTools::Show(mSkillGo, mCurView != View::Wash);
-    PetWindowTools::Show(mCellGo, mCurView != View::Wash);
-    PetWindowTools::SetText(mLblSelectGrid,
+    plaf::SetActive(mBagGo, mCurView != View::Learn);
+    plaf::SetActive(mSkillGo, mCurView != View::Wash);
+    plaf::SetActive(mCellGo, mCurView != View::Wash);
+    plaf::SetText(mLblSelectGrid,
                             DataManager::GetText4UI(mCurView == View::Gather ? kTextGatherList : kTextPearlList));
 }
 
@@ -133,7 +134,7 @@ void zov_PetSkillView::SetCurView(const plaf::Toggle* tg) {
     mCurView = View::Gather;
     for (size_t i = 0; i < mAllMenu.size(); ++i) {
         const bool match = mAllMenu[i].Get() == tg;
-        if (i < mAllView.size()) PetWindowTools::Show(mAllView[i], match);
+        if (i < mAllView.size()) plaf::SetActive(mAllView[i], match);
         if (match) mCurView = static_cast<View>(i);
     }
     RefreshView();
@@ -161,7 +162,7 @@ void zov_PetSkillView::SetGatherInfo() {
         grid->SelectIndex(-1);
         grid->DataProvider(&list);
     }
-    PetWindowTools::SetText(mLblGatherConsumeNum, "");
+    plaf::SetText(mLblGatherConsumeNum, "");
 }
 
 void zov_PetSkillView::SetWashInfo() {
@@ -179,7 +180,7 @@ void zov_PetSkillView::SetLearnInfo() {
     SetLSkillGrid(nullptr, SlotItemType::actor);
     SetRSkillGrid(nullptr);
     SetLearnSelectGrid();
-    PetWindowTools::SetText(mLblLearnConsumeNum, "");
+    plaf::SetText(mLblLearnConsumeNum, "");
 }
 
 void zov_PetSkillView::SetSwitchInfo() {
@@ -190,7 +191,7 @@ void zov_PetSkillView::SetSwitchInfo() {
     const uint32_t key = DataManager::GetGlobalValueKey(global_value_Id::PetSkillExchange);
     const uint32_t price = DataManager::GetGlobalValueValue(global_value_Id::PetSkillExchange);
     const bool lacking = Hero::Instance().GetCheque(key) < static_cast<int64_t>(price);
-    PetWindowTools::SetText(mLblSwitchConsumeNum,
+    plaf::SetText(mLblSwitchConsumeNum,
                             std::string(lacking ? "[c][FF2D2D]" : "[c][59E159]") + std::to_string(price) + "[-][/c]");
 }
 
@@ -336,7 +337,7 @@ void zov_PetSkillView::OnSelectBook(bool on) {
 // --- the buttons ---
 
 void zov_PetSkillView::OnClickTipBtn() {
-    PetWindowTools::SetText(mLblTips, BaseText(kTipsFirst + static_cast<uint32_t>(mCurView)));
+    plaf::SetText(mLblTips, BaseText(kTipsFirst + static_cast<uint32_t>(mCurView)));
     if (CodeShare::AnimationForm* tips = mDescTips.Get()) tips->Open();
 }
 
@@ -443,7 +444,7 @@ void zov_PetSkillView::OnClickLearn() {
         if (!view) return;
         view->SetLearnSelectGrid();
         view->SetRSkillGrid(nullptr);
-        PetWindowTools::SetText(view->mLblLearnConsumeNum, "");
+        plaf::SetText(view->mLblLearnConsumeNum, "");
         view->SetLSkillGrid(left, SlotItemType::pearl);
         PetWindowTools::Prompt(kTextLearned);
         view->BlinkSides();

@@ -27,8 +27,6 @@ namespace {
 constexpr uint32_t kTextNoSoulToCombine = 13738;
 constexpr uint32_t kTextChooseSouls = 13739;
 constexpr uint32_t kTextCombined = 6292;
-
-using SoulViewTools::ShowLabel;
 using SoulViewTools::Shown;
 
 void PushTips(const std::shared_ptr<Item>& item) {
@@ -52,7 +50,7 @@ void EleEvolutionWindow::OnOpen() {
     GetItemData();
     Init();
     plaf::SetActive(consumeTemp, false);
-    ShowLabel(strengthenLbl, true);
+    plaf::SetActive(strengthenLbl, true);
     isShowRule = false;
     plaf::SetActive(ruleDes, false);
 }
@@ -128,7 +126,7 @@ void EleEvolutionWindow::ShowUI() {
 
 void EleEvolutionWindow::AfterEmptying() {
     plaf::SetActive(consumeTemp, false);
-    ShowLabel(strengthenLbl, true);
+    plaf::SetActive(strengthenLbl, true);
     plaf::SetActive(ruleDes, false);
 }
 
@@ -159,7 +157,7 @@ void EleEvolutionWindow::Init() {
 void EleEvolutionWindow::SetConsumeTempState(bool active) {
     plaf::SetActive(consumeTemp, active);
     plaf::SetActive(ruleDes, !active);
-    ShowLabel(strengthenLbl, false);
+    plaf::SetActive(strengthenLbl, false);
 }
 
 void EleEvolutionWindow::OnClickShowRule() {
@@ -167,7 +165,7 @@ void EleEvolutionWindow::OnClickShowRule() {
     isShowRule = !isShowRule;
     if (Shown(oneShow) && Shown(twoShow)) return;
     plaf::SetActive(consumeTemp, false);
-    ShowLabel(strengthenLbl, !isShowRule);
+    plaf::SetActive(strengthenLbl, !isShowRule);
 }
 
 void EleEvolutionWindow::GredeUpBtn() {

@@ -48,8 +48,6 @@ uint32_t Owned(uint32_t itemTypeId) {
     const ItemStorage* storage = Storage();
     return storage ? storage->GetItemAmount(itemTypeId, 0, 0xFFFFFFFFu) : 0;
 }
-
-using SoulViewTools::ShowLabel;
 using SoulViewTools::Shown;
 
 std::string StageCaption(uint32_t stage) {
@@ -85,7 +83,7 @@ void EleIntensifyWindow::OnReset() {
     plaf::SetActive(consumeTemp, false);
     plaf::SetActive(hechengBtn, false);
     plaf::SetActive(selectBtn, false);
-    ShowLabel(strengthenLbl, true);
+    plaf::SetActive(strengthenLbl, true);
     isShowRule = false;
     plaf::SetActive(ruleDes, false);
 }
@@ -162,7 +160,7 @@ void EleIntensifyWindow::OnClickItems(CodeShare::UIItemSlot* slot) {
     ShowItemData();
     plaf::SetActive(consumeTemp, true);
     plaf::SetActive(hechengBtn, true);
-    ShowLabel(strengthenLbl, false);
+    plaf::SetActive(strengthenLbl, false);
     plaf::SetActive(selectBtn, Shown(cur));
 }
 
@@ -329,7 +327,7 @@ void EleIntensifyWindow::ShowItemData() {
     currenEleT = CloneErtl(item);
     plaf::SetActive(consumeTemp, true);
     plaf::SetActive(hechengBtn, true);
-    ShowLabel(strengthenLbl, false);
+    plaf::SetActive(strengthenLbl, false);
 }
 
 std::shared_ptr<Item> EleIntensifyWindow::CloneErtl(const Item& item) {
@@ -352,7 +350,7 @@ void EleIntensifyWindow::EleIntensifyBtn() {
         GrowthFlow::Prompt(kTextAtCap);
         plaf::SetActive(consumeTemp, false);
         plaf::SetText(strengthenLbl, TextHooks::ClientText(kTextAtCap));
-        ShowLabel(strengthenLbl, true);
+        plaf::SetActive(strengthenLbl, true);
         plaf::SetActive(hechengBtn, true);
         return;
     }
@@ -394,7 +392,7 @@ void EleIntensifyWindow::OnClickReset() {
     GetItemDates();
     plaf::SetActive(consumeTemp, false);
     plaf::SetActive(hechengBtn, false);
-    ShowLabel(strengthenLbl, true);
+    plaf::SetActive(strengthenLbl, true);
     if (!Shown(cur)) plaf::SetActive(selectBtn, false);
 }
 
@@ -421,14 +419,14 @@ void EleIntensifyWindow::OnClickShowRule() {
     isShowRule = !isShowRule;
     if (Shown(cur)) return;
     plaf::SetActive(consumeTemp, false);
-    ShowLabel(strengthenLbl, !isShowRule);
+    plaf::SetActive(strengthenLbl, !isShowRule);
     if (currenEle && !ChosenAtCap()) plaf::SetActive(hechengBtn, false);
 }
 
 void EleIntensifyWindow::SetConsumeTempState(bool active) {
     plaf::SetActive(ruleDes, !active);
     plaf::SetActive(hechengBtn, active);
-    ShowLabel(strengthenLbl, false);
+    plaf::SetActive(strengthenLbl, false);
     plaf::SetActive(consumeTemp, active && !ChosenAtCap());
 }
 

@@ -33,8 +33,6 @@ constexpr uint32_t kTextInlaid = 2007, kTextNotHole = 13011, kTextChooseAmuletFi
                    kTextRemoved = 13039, kTextRemoveFailed = 13041, kTextHint = 13743;
 constexpr size_t kMaxHoles = 5;
 
-using SoulViewTools::ShowLabel;
-
 const inst_item_prop::AmuletErtlMap* HolesOf(const Item& amulet) {
     const std::shared_ptr<inst_item_prop>& prop = amulet.GetItemProp();
     return prop ? prop->itemAmuletErtl.get() : nullptr;
@@ -113,7 +111,7 @@ void SoulForm::OnReset() {
     TableForm::OnReset();
     plaf::SetActive(consumeTemp, false);
     plaf::SetText(strengthenLbl, TextHooks::ClientText(kTextHint));
-    ShowLabel(strengthenLbl, true);
+    plaf::SetActive(strengthenLbl, true);
 }
 
 void SoulForm::GetElementData() {
@@ -270,7 +268,7 @@ void SoulForm::SetConsumeTempState(bool active) {
     if (!consumeTemp) return;
     plaf::SetActive(consumeTemp, active);
     plaf::SetActive(ruleDes, !active);
-    ShowLabel(strengthenLbl, false);
+    plaf::SetActive(strengthenLbl, false);
 }
 
 void SoulForm::OnClickShowRule() {
@@ -278,7 +276,7 @@ void SoulForm::OnClickShowRule() {
     isShowRule = !isShowRule;
     if (currAmulet) return;
     plaf::SetActive(consumeTemp, false);
-    ShowLabel(strengthenLbl, !isShowRule);
+    plaf::SetActive(strengthenLbl, !isShowRule);
 }
 
 void SoulForm::OpenBook() { plaf::SetActive(bookTips, true); }

@@ -28,44 +28,23 @@ template <class Request> void Invoke(const Request& request, Callback callback) 
 } // namespace
 
 void SendElementForge(uint32_t slot, uint8_t stageIndex, bool lucky, bool protective, Callback callback) {
-    CMsgElementForge request;
-    request.slot = slot;
-    request.stageIndex = stageIndex;
-    request.lucky = lucky;
-    request.protective = protective;
-    Invoke(request, std::move(callback));
+    Invoke(netmsg::Make<CMsgElementForge>(slot, stageIndex, lucky, protective), std::move(callback));
 }
 
 void SendElementGradeup(uint32_t firstSlot, uint32_t secondSlot, Callback callback) {
-    CMsgElementGradeup request;
-    request.firstSlot = firstSlot;
-    request.secondSlot = secondSlot;
-    Invoke(request, std::move(callback));
+    Invoke(netmsg::Make<CMsgElementGradeup>(firstSlot, secondSlot), std::move(callback));
 }
 
 void SendAmuletUse(uint32_t slotType, uint32_t slot, Callback callback) {
-    CMsgAmuletUse request;
-    request.slotType = slotType;
-    request.slot = slot;
-    Invoke(request, std::move(callback));
+    Invoke(netmsg::Make<CMsgAmuletUse>(slotType, slot), std::move(callback));
 }
 
 void SendAmuletInlay(uint32_t slotType, uint32_t slot, uint32_t holeId, uint32_t ertlSlot, Callback callback) {
-    CMsgAmuletInlay request;
-    request.slotType = slotType;
-    request.slot = slot;
-    request.holeId = holeId;
-    request.ertlSlot = ertlSlot;
-    Invoke(request, std::move(callback));
+    Invoke(netmsg::Make<CMsgAmuletInlay>(slotType, slot, holeId, ertlSlot), std::move(callback));
 }
 
 void SendAmuletRemove(uint32_t slotType, uint32_t slot, uint32_t holeId, bool isUse, Callback callback) {
-    CMsgAmuletRemove request;
-    request.slotType = slotType;
-    request.slot = slot;
-    request.holeId = holeId;
-    request.isUse = isUse;
-    Invoke(request, std::move(callback));
+    Invoke(netmsg::Make<CMsgAmuletRemove>(slotType, slot, holeId, isUse), std::move(callback));
 }
 
 void SendExchangeEvolutionStone(ObjGUID npcGuid, uint32_t id, std::function<void(NetBuffer& body, bool eof)> onSuccess) {
@@ -74,10 +53,8 @@ void SendExchangeEvolutionStone(ObjGUID npcGuid, uint32_t id, std::function<void
         plaf::Log::Warning("souls: no game session for CMsgExchangeEvolutionStone");
         return;
     }
-    CMsgExchangeEvolutionStone request;
-    request.npcGuid = npcGuid;
-    request.id = id;
-    session->AsyncRPCInvokeAndCheck(GameSession::PackMessage(request), std::move(onSuccess));
+    session->AsyncRPCInvokeAndCheck(GameSession::PackMessage(
+        netmsg::Make<CMsgExchangeEvolutionStone>(npcGuid, id)), std::move(onSuccess));
 }
 
 bool SendElementResilve(uint32_t slot) {
@@ -86,9 +63,7 @@ bool SendElementResilve(uint32_t slot) {
         plaf::Log::Warning("souls: no game session for CMsgElementResilve");
         return false;
     }
-    CMsgElementResilve request;
-    request.slot = slot;
-    session->SendAndDropNetPacket(GameSession::PackMessage(request));
+    session->SendAndDropNetPacket(GameSession::PackMessage(netmsg::Make<CMsgElementResilve>(slot)));
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/Time.h"
 #include "platform/Utf8Encode.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "resources/web/UIItemTexture.h"
 #include "ui/FormParamter.h"
@@ -42,10 +43,6 @@ template <class T> T ArgOr(const std::any& value, T fallback) {
 
 double RealNow() { return plaf::Time::RealtimeSinceStartup(); }
 double GameNow() { return plaf::Time::Now(); }
-
-void Show(const plaf::Ref<plaf::GameObject>& object, bool shown) {
-    if (plaf::GameObject* go = object.Get()) go->SetActive(shown);
-}
 
 bool Shown(const plaf::Ref<plaf::GameObject>& object) {
     plaf::GameObject* go = object.Get();
@@ -92,9 +89,9 @@ void NpcChatForm::OnOpen() {
     m_bDelayClose = false;
     mTalkEnded = false;
     switchView = 1;
-    Show(imageBg1, true);
-    Show(imageBg2, false);
-    Show(imageBg3, false);
+    plaf::SetActive(imageBg1, true);
+    plaf::SetActive(imageBg2, false);
+    plaf::SetActive(imageBg3, false);
     TableForm::OnOpen();
 }
 
@@ -203,20 +200,20 @@ void NpcChatForm::ShowRewards() {
         }
     }
     if (!list.empty() && imageBg2) {
-        Show(imageBg1, false);
+        plaf::SetActive(imageBg1, false);
         if (!Shown(imageBg2)) {
             switchView = 2;
-            Show(imageBg2, true);
+            plaf::SetActive(imageBg2, true);
         }
     }
     if (m_nextDialog == 0 && m_chatMenu.dialogueContentList.size() > 1) {
         if (grid) grid->GetGameObject()->SetActive(false);
         if (plaf::GameObject* bg = FrameBackground()) bg->SetActive(false);
-        Show(imageBg3, true);
+        plaf::SetActive(imageBg3, true);
     } else if (m_nextDialog == 1) {
         if (grid) grid->GetGameObject()->SetActive(true);
         if (plaf::GameObject* bg = FrameBackground()) bg->SetActive(true);
-        Show(imageBg3, false);
+        plaf::SetActive(imageBg3, false);
     }
     if (grid) grid->DataProvider(&list);
 }

@@ -6,18 +6,13 @@
 namespace NpcRequests {
 
 void SendSyncNpcTalkStatus(ObjGUID npcId, bool isTalking) {
-    CMsgSyncTalkStatus request;
-    request.npcGuid = npcId;
-    request.isTalking = isTalking;
-    if (GameSession* session = GameSession::Instance()) session->SendMessage(request);
+    if (GameSession* session = GameSession::Instance())
+        session->SendMessage(netmsg::Make<CMsgSyncTalkStatus>(npcId, isTalking));
 }
 
 void SendSubmitItem(uint32_t itemTypeID, uint32_t itemCount, ObjGUID targetGuid) {
-    CMsgSubmitItem request;
-    request.itemTypeID = itemTypeID;
-    request.itemCount = itemCount;
-    request.targetGuid = targetGuid;
-    if (GameSession* session = GameSession::Instance()) session->SendMessage(request);
+    if (GameSession* session = GameSession::Instance())
+        session->SendMessage(netmsg::Make<CMsgSubmitItem>(itemTypeID, itemCount, targetGuid));
 }
 
 // --- the NPC services ---

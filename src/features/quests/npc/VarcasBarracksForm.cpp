@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "data/rows/NpcFunctionRows.h"
 #include "features/quests/npc/NpcRequests.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormParamter.h"
@@ -30,10 +31,6 @@ CharFuncType KindOf(const npc_function* function) {
     return function ? static_cast<CharFuncType>(function->funcType) : CharFuncType::None;
 }
 
-void SetBarracksText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
-    if (plaf::Label* l = label.Get()) l->SetText(text);
-}
-
 } // namespace
 
 void VarcasBarracksForm::SetupArg(const CodeShare::FormParamterPtr& p) {
@@ -45,17 +42,17 @@ void VarcasBarracksForm::Open() {
     NpcFunctionForm::Open();
     ShowNpcName();
     switch (KindOf(npcFunc)) {
-    case CharFuncType::VarcasBarracks: SetBarracksText(m_desLbl, PlaceText(17900, {17901, 17902, 17903})); break;
-    case CharFuncType::Lounge: SetBarracksText(m_desLbl, PlaceText(17904, {17905, 17906})); break;
-    default: SetBarracksText(m_desLbl, std::string()); break;
+    case CharFuncType::VarcasBarracks: plaf::SetText(m_desLbl, PlaceText(17900, {17901, 17902, 17903})); break;
+    case CharFuncType::Lounge: plaf::SetText(m_desLbl, PlaceText(17904, {17905, 17906})); break;
+    default: plaf::SetText(m_desLbl, std::string()); break;
     }
     if (plaf::ScrollView* view = m_uIScrollView.Get()) view->ResetPosition();
 }
 
 void VarcasBarracksForm::Close() {
     NpcFunctionForm::Close();
-    SetBarracksText(npcName, std::string());
-    SetBarracksText(m_desLbl, std::string());
+    plaf::SetText(npcName, std::string());
+    plaf::SetText(m_desLbl, std::string());
 }
 
 void VarcasBarracksForm::OnClickConfirm() {

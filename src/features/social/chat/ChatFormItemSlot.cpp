@@ -8,6 +8,7 @@
 #include "features/social/records/SocialCharacterInfo.h"
 #include "hud/mainview/ShownWidgets.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "resources/ResourceManager.h"
 #include "ui/FormParamter.h"
@@ -17,10 +18,6 @@
 namespace {
 
 const std::string kVoiceMark = "es:__voice", kPlayedVoiceMark = "es:__playedvoice";
-
-void SetLabel(const plaf::Ref<plaf::Label>& ref, const std::string& text) {
-    if (plaf::Label* label = ref.Get()) label->SetText(text);
-}
 
 std::string MarkPlayed(std::string text) {
     ChatMiniForm::ReplaceAll(text, kVoiceMark, kPlayedVoiceMark);
@@ -44,37 +41,36 @@ void ChatFormItemSlot::OnDestroyed() {
 }
 
 void ChatFormItemSlot::OnReset() {
-    using mainview::SetShown;
     UIItemSlot::OnReset();
     m_Item = GetItemData<ChatCache::ChatInfoStruct>();
     if (!m_Item) {
-        SetShown(m_BtnInfo, false);
-        for (const plaf::Ref<plaf::Label>& ref : {m_lblName, m_lblContent, m_myName, m_selfContent, m_lblTime}) SetLabel(ref, "");
+        plaf::SetActive(m_BtnInfo, false);
+        for (const plaf::Ref<plaf::Label>& ref : {m_lblName, m_lblContent, m_myName, m_selfContent, m_lblTime}) plaf::SetText(ref, "");
         return;
     }
     m_Item->itemSlot = this;
-    SetLabel(m_lblTime, m_Item->timeStr);
+    plaf::SetText(m_lblTime, m_Item->timeStr);
     const std::string name = StringBuilderManager::FormatArgs("[{0}]", {m_Item->fromName});
     if (m_Item->guid.IsNull()) {
-        SetShown(m_objNormalChat, false);
-        SetShown(m_objSystemChat, true);
-        SetLabel(m_lblSystemContent, StringBuilderManager::FormatArgs("[fb1e00]{0}[-]", {m_Item->chat}));
+        plaf::SetActive(m_objNormalChat, false);
+        plaf::SetActive(m_objSystemChat, true);
+        plaf::SetText(m_lblSystemContent, StringBuilderManager::FormatArgs("[fb1e00]{0}[-]", {m_Item->chat}));
         return;
     }
-    SetShown(m_objNormalChat, true);
-    SetShown(m_objSystemChat, false);
+    plaf::SetActive(m_objNormalChat, true);
+    plaf::SetActive(m_objSystemChat, false);
     const wupa_ChatForm& window = wupa_ChatForm::Instance();
-    SetLabel(m_lblContent, window.chatColor + m_Item->chat);
-    SetLabel(m_selfContent, window.chatColor + m_Item->chat);
+    plaf::SetText(m_lblContent, window.chatColor + m_Item->chat);
+    plaf::SetText(m_selfContent, window.chatColor + m_Item->chat);
     const bool own = m_Item->guid == Hero::Instance().Guid();
-    SetShown(m_selfContent, own);
-    SetShown(m_myName, own);
-    SetShown(mylabel, own);
-    SetShown(m_lblContent, !own);
-    SetShown(m_lblName, !own);
-    SetShown(theirlabel, !own);
-    SetShown(m_BtnInfo, !own);
-    SetLabel(own ? m_myName : m_lblName, window.m_nameColor + name);
+    plaf::SetActive(m_selfContent, own);
+    plaf::SetActive(m_myName, own);
+    plaf::SetActive(mylabel, own);
+    plaf::SetActive(m_lblContent, !own);
+    plaf::SetActive(m_lblName, !own);
+    plaf::SetActive(theirlabel, !own);
+    plaf::SetActive(m_BtnInfo, !own);
+    plaf::SetText(own ? m_myName : m_lblName, window.m_nameColor + name);
 }
 
 void ChatFormItemSlot::OnClickInfo() {

@@ -18,6 +18,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/TextList.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
@@ -92,8 +93,8 @@ void ChatMiniForm::Open() {
 void ChatMiniForm::OnOpen() {
     Form::OnOpen();
     InitChatData();
-    mainview::SetShown(m_selectedChangeUse, false);
-    mainview::SetShown(m_selectedChangeUse2, false);
+    plaf::SetActive(m_selectedChangeUse, false);
+    plaf::SetActive(m_selectedChangeUse2, false);
     // The bar as the server last restored it: no item event may follow the opening.
     InitUseItemGrid();
 }

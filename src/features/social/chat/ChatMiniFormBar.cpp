@@ -23,6 +23,7 @@
 #include "platform/GameObject.h"
 #include "platform/HookSlot.h"
 #include "platform/Time.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormParamter.h"
@@ -40,8 +41,6 @@ constexpr uint32_t kEquipmentClass = 1;
 constexpr int64_t kLevelBenefitLevel = 20;
 constexpr double kNewEquipSeconds = 5.1;
 constexpr float kNewEquipRefresh = 0.5f, kPracticeFadeSeconds = 1;
-
-using mainview::SetShown;
 
 ItemStorage* Storage() { return Hero::Instance().GetItemStorage(); }
 
@@ -74,7 +73,7 @@ void ChatMiniForm::SetUpBar() {
     for (const plaf::Ref<yurk_RewardItemSlot>& prompt : {mNewEquipItemSlot, mShortCutUseItemSlot, mQuickBuyItemSlot})
         if (yurk_RewardItemSlot* slot = prompt.Get()) slot->nIndex = 0;
     for (const plaf::Ref<yurk_RewardItemSlot>& prompt : {mNewEquipItemSlot, mShortCutUseItemSlot, mQuickBuyItemSlot, mShortcutRenewSlot})
-        SetShown(prompt, false);
+        plaf::SetActive(prompt, false);
     if (plaf::GameObject* practice = GBPractice.Get()) {
         practice->SetActive(true);
         SetAlphaAtOnce(practice, 0);
@@ -111,7 +110,7 @@ void ChatMiniForm::RedrawBar() {
             }
             ResetNewEquipTime();
         } else {
-            SetShown(mNewEquipItemSlot, false);
+            plaf::SetActive(mNewEquipItemSlot, false);
         }
     }
     RefreshQuickBuy();
@@ -129,11 +128,11 @@ void ChatMiniForm::OnBarEvent(const MPEventArgs& args) {
         break;
     case MPETypes::BENEFIT_LEVELAVAILABLE: {
         const Hero& hero = Hero::Instance();
-        SetShown(GBLevelBenefit, hero.m_showLevelBenefit && hero.GetLevel() >= kLevelBenefitLevel && !MenuUnfolded());
+        plaf::SetActive(GBLevelBenefit, hero.m_showLevelBenefit && hero.GetLevel() >= kLevelBenefitLevel && !MenuUnfolded());
         break;
     }
     case MPETypes::BENEFIT_LEVELNOTAVAILABLE:
-        SetShown(GBLevelBenefit, false);
+        plaf::SetActive(GBLevelBenefit, false);
         break;
     case MPETypes::QUICK_BUY_ORDER_UPDATE:
         RefreshQuickBuy();
@@ -156,9 +155,9 @@ bool ChatMiniForm::MenuUnfolded() {
 }
 
 void ChatMiniForm::HideMenuSlots() {
-    SetShown(mNewEquipItemSlot, false);
-    SetShown(mShortCutUseItemSlot, false);
-    SetShown(GBLevelBenefit, false);
+    plaf::SetActive(mNewEquipItemSlot, false);
+    plaf::SetActive(mShortCutUseItemSlot, false);
+    plaf::SetActive(GBLevelBenefit, false);
 }
 
 // --- the bar ---
@@ -277,15 +276,15 @@ void ChatMiniForm::OnSelectUseItemSecondPanelSlot(CodeShare::UIItemSlot* slot) {
 
 void ChatMiniForm::SetSeconUsePanelActive(bool active) {
     mSecondPanelOpen = active;
-    SetShown(m_selectedChangeUse2, active);
-    SetShown(mUseItemPanel2, active);
+    plaf::SetActive(m_selectedChangeUse2, active);
+    plaf::SetActive(mUseItemPanel2, active);
 }
 
 void ChatMiniForm::OnClickAnyWhereToCloseSecondUsePanel() { SetSeconUsePanelActive(false); }
 
 void ChatMiniForm::CloseUseItemPanel() {
-    SetShown(mUseItemPanel, false);
-    SetShown(mUseItemPanel2, false);
+    plaf::SetActive(mUseItemPanel, false);
+    plaf::SetActive(mUseItemPanel2, false);
     mSecondPanelOpen = false;
 }
 
@@ -294,12 +293,12 @@ void ChatMiniForm::OnClickExpectedBtn() {
     for (const plaf::Ref<plaf::Sprite>& ref : {mSprLock, mSprLock2})
         if (plaf::Sprite* lock = ref.Get()) lock->spriteName = mIsLock ? "suo_guan_2" : "suo_kai_2";
     if (mIsLock) {
-        SetShown(m_selectedChangeUse, false);
-        SetShown(m_selectedChangeUse2, false);
+        plaf::SetActive(m_selectedChangeUse, false);
+        plaf::SetActive(m_selectedChangeUse2, false);
     }
     PromptBoxMgr::PopPromtpBubblingBox(DataManager::GetText4UI(mIsLock ? kLockedText : kUnlockedText), true);
-    SetShown(mUseItemPanel, !mIsLock);
-    SetShown(mUseItemPanel2, !mIsLock);
+    plaf::SetActive(mUseItemPanel, !mIsLock);
+    plaf::SetActive(mUseItemPanel2, !mIsLock);
     mSecondPanelOpen = !mIsLock;
     iSelectUseItemIndex = -1;
     Reposition(mUseItemPanelGrid, false);
@@ -357,11 +356,11 @@ void ChatMiniForm::ConfirmEquipUp(MessageBox*) {
 void ChatMiniForm::OnClickShowNewEquip() {
     if (!m_EquipCurItem) return;
     ConfirmEquipUp(nullptr);
-    SetShown(mNewEquipItemSlot, false);
+    plaf::SetActive(mNewEquipItemSlot, false);
 }
 
 void ChatMiniForm::OnClickCloseNewEquip() {
-    SetShown(mNewEquipItemSlot, false);
+    plaf::SetActive(mNewEquipItemSlot, false);
     m_showNewEquipe = false;
 }
 
@@ -371,7 +370,7 @@ void ChatMiniForm::OnGetNewItem() {
     if (ShortCutItemID == 0) {
         ShortCutItemID = Hero::Instance().GetDisplayItem();
         if (ShortCutItemID == 0) {
-            SetShown(mShortCutUseItemSlot, false);
+            plaf::SetActive(mShortCutUseItemSlot, false);
             return;
         }
     }
@@ -400,7 +399,7 @@ void ChatMiniForm::FreshItemDisplay() {
             return;
         }
     }
-    SetShown(mShortCutUseItemSlot, false);
+    plaf::SetActive(mShortCutUseItemSlot, false);
 }
 
 void ChatMiniForm::onClickUseShortCutItem() {
@@ -428,19 +427,19 @@ void ChatMiniForm::onClickShortcutRenew() {
     const ItemStorage* storage = Storage();
     std::shared_ptr<Item> item = storage ? storage->Find(ItemSlotType::ItemSlotBagType, kRenewBagSlot) : nullptr;
     if (!item) return;
-    SetShown(mShortcutRenewSlot, false);
+    plaf::SetActive(mShortcutRenewSlot, false);
     Hero::Instance().mIsShowShortcutRenew = false;
     CodeShare::PushMainForm("tazo_LittleDevilRenew", std::make_shared<CodeShare::FormParamter>(item->GetItemSlot()));
 }
 
 void ChatMiniForm::onClickCloseShortcutRenew() {
-    SetShown(mShortcutRenewSlot, false);
+    plaf::SetActive(mShortcutRenewSlot, false);
     Hero::Instance().mIsShowShortcutRenew = false;
 }
 
 void ChatMiniForm::RefreshQuickBuy() {
     _curQuickBuyOrderId = Hero::Instance().GetQuickBuyOrder();
-    SetShown(mQuickBuyItemSlot, _curQuickBuyOrderId != 0);
+    plaf::SetActive(mQuickBuyItemSlot, _curQuickBuyOrderId != 0);
 }
 
 void ChatMiniForm::OnClickQuickBuyItem() {
@@ -451,7 +450,7 @@ void ChatMiniForm::OnClickQuickBuyItem() {
 void ChatMiniForm::OnClickCloseQuickBuy() { OnClickQuickBuyItem(); }
 
 void ChatMiniForm::OnClickCloseLevelBenefit() {
-    SetShown(GBLevelBenefit, false);
+    plaf::SetActive(GBLevelBenefit, false);
     Hero::Instance().m_showLevelBenefit = false;
 }
 

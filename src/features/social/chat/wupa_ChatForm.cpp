@@ -11,16 +11,18 @@
 #include "features/items/ItemStorage.h"
 #include "features/social/ChatHooks.h"
 #include "features/social/ChatMessageThings.h"
-#include "features/social/chat/ChatFormShared.h"
 #include "features/social/Social.h"
+#include "features/social/chat/ChatFormShared.h"
 #include "frontend/CenterServer.h"
 #include "hud/PromptBoxMgr.h"
 #include "net/GameSession.h"
-#include "platform/Clock.h"
-#include "platform/GameObject.h"
-#include "platform/ui/Controls.h"
 #include "platform/Camera.h"
+#include "platform/Clock.h"
 #include "platform/DeviceInfo.h"
+#include "platform/GameObject.h"
+#include "platform/Utf8Encode.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormManager.h"
 #include "ui/UIItemGrid.h"
@@ -49,24 +51,9 @@ constexpr double kPositionInterval = 5.0;
 void PromptUi(uint32_t text) { PromptBoxMgr::PopPromtBubblingBoxByText4UI(text, false); }
 void WupaPromptById(uint32_t text) { PromptBoxMgr::PopPromtpBubblingBoxById(text, false); }
 
-size_t CharacterCount(const std::string& text) {
-    size_t count = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++count;
-    return count;
-}
-
 using chatshared::HeroHasGuild;
 
-void SetLabel(const plaf::Ref<plaf::Label>& label, const std::string& text) {
-    if (plaf::Label* l = label.Get()) l->SetText(text);
-}
-
 } // namespace
-
-void wupa_ChatForm::SetActive(const plaf::Ref<plaf::GameObject>& object, bool active) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(active);
-}
 
 ChannelType wupa_ChatForm::mSendMsgType = ChannelType::tSpeak;
 ChannelType wupa_ChatForm::mLastSendMsgType = ChannelType::tSpeak;
@@ -76,18 +63,18 @@ ChannelType wupa_ChatForm::mLastSendMsgType = ChannelType::tSpeak;
 void wupa_ChatForm::ChooseChannel(ChannelType channel, bool showInput) {
     mShowMsgType = channel;
     mSendMsgType = channel;
-    SetActive(m_objInputBar, showInput);
+    plaf::SetActive(m_objInputBar, showInput);
     Dirty(false);
 }
 
 void wupa_ChatForm::OnClickFriend() {
-    SetActive(m_objInputBar, true);
+    plaf::SetActive(m_objInputBar, true);
     Dirty(false);
 }
 
 void wupa_ChatForm::OnClickHorn() {
     if (plaf::Toggle* horn = m_tglSmallHorn.Get()) horn->SetValue(true);
-    SetActive(m_objInputBar, true);
+    plaf::SetActive(m_objInputBar, true);
     Dirty(false);
 }
 
@@ -193,18 +180,18 @@ void wupa_ChatForm::OnOpenFace() {
     CtrlMoreFun(mMoreFun);
 }
 
-void wupa_ChatForm::CloseFace() { SetActive(rightObj, false); }
+void wupa_ChatForm::CloseFace() { plaf::SetActive(rightObj, false); }
 
 void wupa_ChatForm::CtrlMoreFun(MoreFun fun) {
     mMoreFun = fun;
     mPresentMore = fun;
     if (fun == MoreFun::bag) {
         LoadProps();
-        SetActive(m_FacePanel, false);
-        SetActive(m_BagPanel, true);
+        plaf::SetActive(m_FacePanel, false);
+        plaf::SetActive(m_BagPanel, true);
     } else if (fun == MoreFun::face) {
-        SetActive(m_FacePanel, true);
-        SetActive(m_BagPanel, false);
+        plaf::SetActive(m_FacePanel, true);
+        plaf::SetActive(m_BagPanel, false);
     } else {
         return;
     }
@@ -256,7 +243,7 @@ void wupa_ChatForm::OnClickSendMsg() {
     if (mSendMsgType == ChannelType::tServer) return PromptUi(kWupaSystemChannelText);
     if (mSendMsgType == ChannelType::tGuild && !HeroHasGuild()) return PromptUi(kNoGuildText);
     if (mSendMsgType == ChannelType::tTeam && !Hero::Instance().m_Team) return PromptUi(kNoTeamText);
-    if (CharacterCount(text) > kLongestLine && text.back() != ']') {
+    if (plaf::Utf8Length(text) > kLongestLine && text.back() != ']') {
         const size_t last = text.rfind(']');
         if (last != std::string::npos) text.resize(last + 1);
     }
@@ -301,19 +288,19 @@ void wupa_ChatForm::OnPressTalk() {
                 camera->ScreenToWorldPoint({device.screenWidth / 2.0f, device.screenHeight / 2.0f, 0}));
         }
     }
-    SetLabel(m_labelVoiceText, DataManager::GetTextById(kVoiceSpeakText));
+    plaf::SetText(m_labelVoiceText, DataManager::GetTextById(kVoiceSpeakText));
 }
 
 void wupa_ChatForm::OnOutTalk() {
     if (!m_bTalkPress) return;
     m_bDragOut = true;
-    SetLabel(m_labelVoiceText, DataManager::GetTextById(kVoiceCancelText));
+    plaf::SetText(m_labelVoiceText, DataManager::GetTextById(kVoiceCancelText));
 }
 
 void wupa_ChatForm::OnOverTalk() {
     if (!m_bTalkPress || !m_bDragOut) return;
     m_bDragOut = false;
-    SetLabel(m_labelVoiceText, DataManager::GetTextById(kVoiceSpeakText));
+    plaf::SetText(m_labelVoiceText, DataManager::GetTextById(kVoiceSpeakText));
 }
 
 void wupa_ChatForm::OnReleaseTalk() {
@@ -321,5 +308,5 @@ void wupa_ChatForm::OnReleaseTalk() {
     m_bTalkPress = false;
     m_bDragOut = false;
     m_fTalkExpireTimer = -1;
-    SetActive(m_gSpeakVolumeTable, false);
+    plaf::SetActive(m_gSpeakVolumeTable, false);
 }

@@ -205,7 +205,6 @@ private:
     // otherwise the press is recorded.
     static bool TakePositionPress(double& lastPress);
     void AppendToInput(const std::string& text);
-    static void SetActive(const plaf::Ref<plaf::GameObject>& object, bool active);
 
     CodeShare::UIItemDataList m_faceList, m_propList, m_logLines;
     ChatDef::ChannelType m_logChannel = ChatDef::ChannelType::tInvalid;  // the channel whose list the log shows

@@ -14,6 +14,7 @@
 #include "platform/Time.h"
 #include "platform/TextureData.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/TextList.h"
@@ -88,7 +89,7 @@ void wupa_ChatForm::Awake() {
 
 void wupa_ChatForm::OnOpen() {
     Form::OnOpen();
-    SetActive(m_FunctionPanel, false);
+    plaf::SetActive(m_FunctionPanel, false);
     if (plaf::GameObject* side = rightObj.Get(); side && side->ActiveSelf()) side->SetActive(false);
 }
 
@@ -149,7 +150,7 @@ void wupa_ChatForm::OnToggleLock() {
     if (!bLockScroll) {
         if (plaf::ScrollView* scroll = m_ChatScrollView.Get()) scroll->ResetPosition();
         if (cache) cache->bStartLock = false;
-        SetActive(m_msgTipWhenLock, false);
+        plaf::SetActive(m_msgTipWhenLock, false);
     } else if (cache) {
         cache->bStartLock = true;
     }
@@ -192,25 +193,25 @@ bool wupa_ChatForm::RDE_Mail() {
 
 void wupa_ChatForm::OnClickSwitchChatPanel() {
     if (!Hero::Instance().ClickCheckIsLocked(kChatFunction, true)) return;
-    SetActive(m_ObjChat, true);
-    SetActive(m_ObjMail, false);
+    plaf::SetActive(m_ObjChat, true);
+    plaf::SetActive(m_ObjMail, false);
 }
 
 void wupa_ChatForm::OnClickSwithMailPanel() {
     if (!Hero::Instance().ClickCheckIsLocked(kMailFunction, true)) return;
-    SetActive(m_ObjChat, false);
-    SetActive(m_ObjMail, true);
+    plaf::SetActive(m_ObjChat, false);
+    plaf::SetActive(m_ObjMail, true);
     ResetFacePanel();
     if (wupa_MailView* mail = m_mailView.Get()) mail->ResetWritePanel(false, "");
 }
 
 void wupa_ChatForm::OnClickOpenFriend() { CodeShare::PushMainForm(kFriendsForm, nullptr); }
 
-void wupa_ChatForm::OnClickFunctionPanel() { SetActive(m_FunctionPanel, true); }
+void wupa_ChatForm::OnClickFunctionPanel() { plaf::SetActive(m_FunctionPanel, true); }
 
-void wupa_ChatForm::OnClickCloseFunctionPanel() { SetActive(m_FunctionPanel, false); }
+void wupa_ChatForm::OnClickCloseFunctionPanel() { plaf::SetActive(m_FunctionPanel, false); }
 
-void wupa_ChatForm::HidePlayerOper() { SetActive(m_showPlayerOper, false); }
+void wupa_ChatForm::HidePlayerOper() { plaf::SetActive(m_showPlayerOper, false); }
 
 void wupa_ChatForm::OnClickClose() {
     ResetFacePanel();

@@ -14,9 +14,6 @@
 namespace {
 constexpr int32_t kRowHeightFactor = 3, kRowHeightExtra = 33;
 
-template <class T> void ShowItem(const plaf::Ref<T>& item, bool shown) {
-    if (T* t = item.Get()) t->GetGameObject()->SetActive(shown);
-}
 } // namespace
 
 // ---- the row's items
@@ -79,9 +76,9 @@ void wupa_ContactChatSlot::Initialize(ObjGUID fromGuid, ObjGUID toGuid, const st
                                       bool updatePos) {
     const ObjGUID hero = Hero::Instance().Guid();
     _type = fromGuid == hero ? ItemType::MINE : toGuid == hero ? ItemType::OTHER : ItemType::TIME;
-    ShowItem(m_mineItem, _type == ItemType::MINE);
-    ShowItem(m_otherItem, _type == ItemType::OTHER);
-    ShowItem(m_timeItem, _type == ItemType::TIME);
+    plaf::SetActive(m_mineItem, _type == ItemType::MINE);
+    plaf::SetActive(m_otherItem, _type == ItemType::OTHER);
+    plaf::SetActive(m_timeItem, _type == ItemType::TIME);
     switch (_type) {
     case ItemType::MINE:
         if (wupa_MineItem* item = m_mineItem.Get()) item->Initialize(chatInfo, updatePos);

@@ -17,8 +17,6 @@ constexpr uint32_t kTextAllQualities = 5991, kTextPhase = 6393;
 constexpr uint32_t kTextAllSellTypes = 7303, kTextSingleSell = 13101, kTextBundleSell = 13100;
 constexpr uint32_t kTextAscending = 13120, kTextDescending = 13121;
 
-void Show(const plaf::Ref<plaf::Label>& label, const std::string& text) { plaf::SetText(label, text); }
-
 } // namespace
 
 std::string AuctionFilters::QualityName(uint32_t quality) {
@@ -28,19 +26,19 @@ std::string AuctionFilters::QualityName(uint32_t quality) {
 
 void TradeBackBuySlot::OnReset() {
     UITableItemGrid::OnReset();
-    Show(nLblName, CategoryName());
+    plaf::SetText(nLblName, CategoryName());
 }
 
 void TradeBackItemSubTypeSlot::OnReset() {
     UIItemSlot::OnReset();
     data = GetItemData<TradeBackBuyData>();
-    if (data) Show(subTypeLbl, DataManager::GetTradeBackSmallTabName(data->typeId, data->subType));
+    if (data) plaf::SetText(subTypeLbl, DataManager::GetTradeBackSmallTabName(data->typeId, data->subType));
 }
 
 void TradeBackItemTypeSlot::OnReset() {
     UIItemSlot::OnReset();
     data = GetItemData<TradeBackItemType>();
-    if (data) Show(itemTypeLbl, DataManager::GetTradeBackBigTabName(data->typeId));
+    if (data) plaf::SetText(itemTypeLbl, DataManager::GetTradeBackBigTabName(data->typeId));
 }
 
 void TradeBackSearchItemSlot::OnReset() {
@@ -63,7 +61,7 @@ void TradeBackSearchItemSlot::OnClickItem() {
 void TradeBackPhaseItemSlot::OnReset() {
     UIItemSlot::OnReset();
     data = GetItemData<ItemPhaseData>();
-    if (data) Show(phaseLbl, DataManager::GetText4UI(kTextPhase, {data->itemPhase}));
+    if (data) plaf::SetText(phaseLbl, DataManager::GetText4UI(kTextPhase, {data->itemPhase}));
 }
 
 void TradeBackSellTypeItemSlot::OnReset() {
@@ -71,9 +69,9 @@ void TradeBackSellTypeItemSlot::OnReset() {
     data = GetItemData<ItemSellTypeData>();
     if (!data) return;
     switch (data->itemSellType) {
-    case 0: Show(sellTypeLbl, DataManager::GetText4UI(kTextAllSellTypes)); break;
-    case 1: Show(sellTypeLbl, DataManager::GetText4UI(kTextSingleSell)); break;
-    case 2: Show(sellTypeLbl, DataManager::GetText4UI(kTextBundleSell)); break;
+    case 0: plaf::SetText(sellTypeLbl, DataManager::GetText4UI(kTextAllSellTypes)); break;
+    case 1: plaf::SetText(sellTypeLbl, DataManager::GetText4UI(kTextSingleSell)); break;
+    case 2: plaf::SetText(sellTypeLbl, DataManager::GetText4UI(kTextBundleSell)); break;
     default: break;
     }
 }
@@ -82,6 +80,6 @@ void TradeBackItemPriceTypeItemSlot::OnReset() {
     UIItemSlot::OnReset();
     data = GetItemData<ItemPriceRankTypeData>();
     if (!data) return;
-    if (data->rankType == 1) Show(priceTypeLbl, DataManager::GetText4UI(kTextAscending));
-    else if (data->rankType == 0) Show(priceTypeLbl, DataManager::GetText4UI(kTextDescending));
+    if (data->rankType == 1) plaf::SetText(priceTypeLbl, DataManager::GetText4UI(kTextAscending));
+    else if (data->rankType == 0) plaf::SetText(priceTypeLbl, DataManager::GetText4UI(kTextDescending));
 }

@@ -26,11 +26,6 @@ constexpr float kStallShownDistance = 9.0f;
 constexpr const char* kStallModelLayer = "PlayerLayer";
 constexpr const char* kStallNamePrefix = "offline_shop_";
 
-plaf::GameObject* StallUnitRoot() {
-    AppGame* game = AppGame::Instance();
-    return game ? game->_UnitRoot : nullptr;
-}
-
 plaf::GameObject* StallCacheRoot() {
     AppGame* game = AppGame::Instance();
     return game ? game->_CacheRoot : nullptr;
@@ -98,7 +93,7 @@ OfflinePlayerShopShow* PlayerShopManager::GetNewOfflinePlayerShop(const OfflineP
     }
     if (!stall) stall = MakeStall(data.m_career);
     plaf::GameObject& object = *stall->GetGameObject();
-    PutStallUnder(object, StallUnitRoot());
+    PutStallUnder(object, AppGame::UnitRoot());
     object.SetName(kStallNamePrefix + std::to_string(data.m_playerUID));
     object.SetActive(true);
     m_activeOfflineShop[data.m_playerUID] = Stall(stall);

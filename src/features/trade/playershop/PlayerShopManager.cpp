@@ -32,9 +32,7 @@ PlayerShopManager& PlayerShopManager::Instance() {
 }
 
 void PlayerShopManager::SendOpenShop(const std::string& shopName) {
-    CMsgPersonalShopOpen request;
-    request.shopName = shopName;
-    SendShopOneWay(request);
+    SendShopOneWay(netmsg::Make<CMsgPersonalShopOpen>(shopName));
 }
 
 void PlayerShopManager::SendSetShopItem(const PlayerShopSellInfo& sellInfo, ResultCallback cb) {
@@ -71,23 +69,16 @@ void PlayerShopManager::SendGetShopInfo(uint32_t playerUID, std::function<void(O
 }
 
 void PlayerShopManager::SendBuyShopItem(ObjGUID playerGuid, uint32_t itemID, ResultCallback cb) {
-    CMsgPersonalShopBuy request;
-    request.itemID = itemID;
-    request.seller = playerGuid;
-    SendShopForResult(request, std::move(cb));
+    SendShopForResult(netmsg::Make<CMsgPersonalShopBuy>(itemID, playerGuid), std::move(cb));
 }
 
 void PlayerShopManager::SendCloseShop() { SendShopOneWay(CMsgPersonalShopStop{}); }
 
 void PlayerShopManager::SendRenameShop(const std::string& shopName, ResultCallback cb) {
-    CMsgPersonalShopRename request;
-    request.shopName = shopName;
-    SendShopForResult(request, std::move(cb));
+    SendShopForResult(netmsg::Make<CMsgPersonalShopRename>(shopName), std::move(cb));
 }
 
 void PlayerShopManager::SendCancelShopItem(const PlayerShopSellInfo& sellInfo, ResultCallback cb) {
     if (sellInfo.m_id == 0) return;
-    CMsgPersonalShopCancel request;
-    request.itemID = sellInfo.m_id;
-    SendShopForResult(request, std::move(cb));
+    SendShopForResult(netmsg::Make<CMsgPersonalShopCancel>(sellInfo.m_id), std::move(cb));
 }

@@ -18,10 +18,6 @@ constexpr uint32_t kBindGold = 12;
 constexpr uint32_t kFirstItemCost = 100;
 constexpr uint32_t kTextLevelReq = 2307;  // StoreView_LevelReq
 
-template <class W> void Show(const plaf::Ref<W>& widget, bool shown) {
-    if (W* w = widget.Get()) w->GetGameObject()->SetActive(shown);
-}
-
 } // namespace
 
 void GoodsCell::OnCreated() {
@@ -47,7 +43,7 @@ std::string GoodsCell::BreakPrice(uint32_t price) {
 void GoodsCell::DrawOffer(const stShopItem& goods, bool levelTextOnlyWithCurrency) {
     DataManager::SetChequeOrItemIcon(goods.m_costType, moneyIcon1.Get(), false);
     DataManager::SetChequeOrItemIcon(goods.m_costType, moneyIcon2.Get(), false);
-    Show(mlock, goods.m_costType == kBindGold);
+    plaf::SetActive(mlock, goods.m_costType == kBindGold);
 
     if (goods.m_costType >= kFirstItemCost) {
         plaf::SetText(m_originalCost, BreakPrice(goods.m_originalCost));
@@ -64,8 +60,8 @@ void GoodsCell::DrawOffer(const stShopItem& goods, bool levelTextOnlyWithCurrenc
     const bool levelLow = hero.GetLevel() < static_cast<int32_t>(goods.m_levelReq);
     const auto [key, value] = goods.m_reputationReq;
     const bool currencyOk = key == 0 || hero.GetIsMoneyEnough(key, value);
-    Show(m_lvReq, levelLow || !currencyOk);
-    Show(m_lblSellOut, goods.m_shopStock.m_leftStock() == 0 && !levelLow && currencyOk);
+    plaf::SetActive(m_lvReq, levelLow || !currencyOk);
+    plaf::SetActive(m_lblSellOut, goods.m_shopStock.m_leftStock() == 0 && !levelLow && currencyOk);
     if (levelLow && (currencyOk || !levelTextOnlyWithCurrency))
         plaf::SetText(m_lvReq, DataManager::GetText4UI(kTextLevelReq, {goods.m_levelReq}));
 }

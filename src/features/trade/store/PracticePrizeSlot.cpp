@@ -13,6 +13,7 @@
 #include "features/trade/store/StoreMessages.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "presentation/window_models/Icon3DModel.h"
 #include "ui/UIMainLayer.h"
@@ -21,14 +22,6 @@
 namespace {
 
 constexpr uint32_t kMaxChequeType = 22;
-
-template <class W> void PrizeShow(const plaf::Ref<W>& widget, bool shown) {
-    if (W* w = widget.Get()) w->GetGameObject()->SetActive(shown);
-}
-
-void PrizeShow(const plaf::Ref<plaf::GameObject>& object, bool shown) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 } // namespace
 
@@ -40,13 +33,13 @@ void wupa_PracticePrizeSlot::OnReset() {
 
 void wupa_PracticePrizeSlot::UpdateData() {
     if (!m_data) {
-        PrizeShow(m_selected, false);
-        PrizeShow(m_prizeIcon, false);
+        plaf::SetActive(m_selected, false);
+        plaf::SetActive(m_prizeIcon, false);
         return;
     }
     const std::shared_ptr<Item> item = Item::FakeFromItemTypeID(m_data->m_id, 0);
     if (!item) return;
-    PrizeShow(m_LockIcon, m_data->m_Count == 1);
+    plaf::SetActive(m_LockIcon, m_data->m_Count == 1);
     const ItemPrototype* proto = item->GetItemProto();
     if (!proto) return;
     if (mIcon3DModel) SetItemModel(*item, *proto);
@@ -63,10 +56,10 @@ void wupa_PracticePrizeSlot::UpdateData() {
         quality->spriteName = DataManager::GetQualitySpriteName(proto->itemQuality);
         quality->MakePixelPerfect();
     }
-    PrizeShow(m_disableBg, Hero::Instance().GetLevel() < static_cast<int32_t>(proto->itemReqLevel));
+    plaf::SetActive(m_disableBg, Hero::Instance().GetLevel() < static_cast<int32_t>(proto->itemReqLevel));
     if (m_selected) {
         const ItemStorage* storage = Hero::Instance().GetItemStorage();
-        PrizeShow(m_selected, storage && !storage->GetItemsByTypeId(ItemSlotType::ItemSlotEquipType, m_data->m_id).empty());
+        plaf::SetActive(m_selected, storage && !storage->GetItemsByTypeId(ItemSlotType::ItemSlotEquipType, m_data->m_id).empty());
     }
     if (m_data->m_isFashion && m_content) {
         SetFashionTime();
@@ -116,14 +109,14 @@ void wupa_PracticePrizeSlot::SetFashionTime() {
         if (!cell) return;
         for (const FashionActiveRecord& record : reply.records) {
             if (record.itemTypeId != itemId) {
-                PrizeShow(cell->m_time, false);
-                PrizeShow(cell->m_timeout, true);
+                plaf::SetActive(cell->m_time, false);
+                plaf::SetActive(cell->m_timeout, true);
                 continue;
             }
             const DateTime expiry = CTimeZoneMgr::GetDateTimeByStamp(record.expiry);
             if (expiry < CTimeZoneMgr::curTime()) continue;
-            PrizeShow(cell->m_time, true);
-            PrizeShow(cell->m_timeout, false);
+            plaf::SetActive(cell->m_time, true);
+            plaf::SetActive(cell->m_timeout, false);
             if (plaf::Label* time = cell->m_time.Get())
                 time->SetText(DataManager::GetText4UI(5931u) + ":" + expiry.ToString());
             return;

@@ -23,10 +23,6 @@ namespace {
 constexpr uint32_t kSellListKeyBase = 290000;
 constexpr uint32_t kConsignmentKey = 498;
 
-void Raise(MPETypes type) {
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type);
-}
-
 } // namespace
 
 bool zov_StoreMgr::MarkWaiting(uint32_t key) {
@@ -59,7 +55,7 @@ void zov_StoreMgr::SendGetFixedSellList(uint32_t type, bool noCallBeforeAnswer) 
         if (alive.expired()) return;
         if (noCallBeforeAnswer) DropWaiting(key);
         if (err != 0) return;
-        if (m_fixedStore.LoadFromPacket(type, reply)) Raise(MPETypes::RefreshSpecialSellList);
+        if (m_fixedStore.LoadFromPacket(type, reply)) MPEventManager::Post(MPETypes::RefreshSpecialSellList);
     });
 }
 
@@ -183,7 +179,7 @@ void zov_StoreMgr::SendGetConsignmentList(bool noCallBeforeAnswer) {
             plaf::Log::Error(std::string("store: the consignment list does not read, ") + e.what());
             return;
         }
-        Raise(MPETypes::RefreshConsignmentData);
+        MPEventManager::Post(MPETypes::RefreshConsignmentData);
     });
 }
 
@@ -191,7 +187,7 @@ void zov_StoreMgr::InitConsignmentData() {
     // The rows are walked and nothing is kept: a consignment view would list them.
     for ([[maybe_unused]] const auto& entry : DBMgr::Instance().tblShopConsignmentPrototype->GetHashTable()) {
     }
-    Raise(MPETypes::RefreshConsignmentList);
+    MPEventManager::Post(MPETypes::RefreshConsignmentList);
 }
 
 TimeSpan zov_StoreMgr::GetTimeNeed(DateTime start, TimeSpan passed) {
