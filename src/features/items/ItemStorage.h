@@ -61,7 +61,7 @@ public:
     // The bag's capacity plus every extension bag's.
     uint32_t GetBagCapacity() const;
     uint32_t GetBankCapacity() const { return m_bankCapacity; }
-    void SetBagCapacity(uint32_t capacity) { m_bagCapacity = capacity; }
+    void SetBagCapacity(uint32_t capacity);  // within a bag's kBagSize cells
     void SetBankCapacity(uint32_t capacity) { m_bankCapacity = capacity; }
     int32_t GetExBagSize() const;
     // The capacity of extension bag type - 3; 0 for a kind that is none.

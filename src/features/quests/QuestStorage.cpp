@@ -240,13 +240,14 @@ void QuestStorage::HandleUpdateQuestArgsPacket(NetBuffer& packet) {
 
 void QuestStorage::HandleUpdateQuestWatchStatusPacket(NetBuffer& packet) {
     std::map<uint32_t, uint32_t> mainLines;
+    // The entries of quest types without a table row are reported once for the message.
+    uint32_t unknown = 0, firstUnknown = 0;
     while (!packet.IsReadableEmpty()) {
         const auto type = packet.Read<uint32_t>();
         const auto status = static_cast<QUEST_STATUS>(packet.Read<int8_t>());
         const QuestPrototype* row = Row(type);
         if (!row) {
-            plaf::Log::Warning("Quest watch status of quest type " + std::to_string(type) +
-                             " without table row; taken as 5 bytes");
+            if (unknown++ == 0) firstUnknown = type;
             continue;
         }
         if (static_cast<QuestClass>(row->questClass) == QuestClass::MainLine) mainLines[type] = packet.Read<uint32_t>();
@@ -257,6 +258,12 @@ void QuestStorage::HandleUpdateQuestWatchStatusPacket(NetBuffer& packet) {
             m_status.erase(type);
         }
     }
+    if (unknown == 1)
+        plaf::Log::Warning("Quest watch status of quest type " + std::to_string(firstUnknown) +
+                           " without table row; taken as 5 bytes");
+    else if (unknown > 1)
+        plaf::Log::Warning("Quest watch status of " + std::to_string(unknown) + " quest types without table row (the first " +
+                           std::to_string(firstUnknown) + "); each taken as 5 bytes");
     Raise(MPETypes::QUEST_ACCEPTABLE_UPDATE, 0, {mainLines});
 }
 

@@ -85,14 +85,26 @@ TEST_F(ItemStorageTest, CreateBlockFillsTheContainersAndTheExtensionBags) {
     EXPECT_FALSE(Storage().GetBagItem(0)) << "the bag is refilled from the block";
     EXPECT_EQ(Delivered(), std::vector<MPETypes>{MPETypes::ITEMSTORAGE_UPGRADE});
 
-    // A bag from message 88 has its capacity's cells, within a bag's 124.
+    // A bag from message 88 has its capacity's cells, within a bag's 124, and counts as many.
     for (auto [capacity, cells] : {std::pair{20u, 20u}, {500u, 124u}}) {
         NetBuffer added = Message(capacity);
         Storage().HandleAddItemBagexPacket(added);
         EXPECT_EQ(Storage().GetItems(static_cast<T>(2 + Storage().GetExBagSize()))->size(), cells) << capacity;
     }
-    EXPECT_EQ(Storage().GetBagCapacity(), 605u);
+    EXPECT_EQ(Storage().GetBagCapacity(), 229u) << "85, 20 and a full bag of 124";
     EXPECT_TRUE(Delivered().empty());
+}
+
+// A capacity beyond a bag's 124 cells (a corrupt block) counts as a full bag, so that walks
+// over the bag's cells (the chat strip's new-equipment check runs every few frames) stay short.
+TEST_F(ItemStorageTest, ABagCapacityBeyondItsCellsCountsAsAFullBag) {
+    Block block;
+    block.bagCapacity = 4000000000u;
+    block.extensionBags = {{4000000000u, {}}};
+    Load(block);
+    EXPECT_EQ(Storage().GetBagCapacity(), 2 * ItemStorage::kBagSize);
+    Storage().SetBagCapacity(0xFFFFFFFFu);
+    EXPECT_EQ(Storage().GetBagCapacity(), 2 * ItemStorage::kBagSize);
 }
 
 TEST_F(ItemStorageTest, ACutBlockFailsWithTheReadErrorAndKeepsWhatWasRead) {

@@ -15,6 +15,7 @@
 #include "features/quests/QuestFeed.h"
 #include "features/quests/QuestTestTables.h"
 #include "hud/PromptBoxMgr.h"
+#include "platform/Log.h"
 #include "world/HeroQuestHooks.h"
 
 namespace questtest {
@@ -215,9 +216,16 @@ TEST_F(QuestStorageTest, QuestMessages) {
     watch.Write(int8_t{4});
     watch.Write(kBranch);
     watch.Write(int8_t{6});
+    for (uint32_t i = 0; i < 3; ++i) {  // more entries without a table row: still one report
+        watch.Write(kNoRow + 1000 + i);
+        watch.Write(int8_t{4});
+    }
+    plaf::LogCapture log;
     storage.HandleUpdateQuestWatchStatusPacket(watch);
     EXPECT_EQ(storage.GetQuestStatus(kMain), 4);
     EXPECT_EQ(Deliver(), (std::vector<std::string>{"switch 202", "event 114 0 202:12"}));
+    EXPECT_EQ(log.Count(plaf::LogLevel::Warning), 1u);
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "of 4 quest types without table row (the first "), 1u);
     NetBuffer empty;
     storage.HandleUpdateQuestWatchStatusPacket(empty);
     EXPECT_EQ(Deliver(), (std::vector<std::string>{"event 114 0"}));

@@ -39,12 +39,27 @@ void RaiseEquipUpdate() {
 
 using namespace itemcontainers;
 
+namespace {
+
+// A bag has at most kBagSize cells: a larger capacity from the server is its error and counts
+// as a full bag, so that every walk over the bag's cells stays within what can exist.
+uint32_t WithinABag(uint32_t capacity, const char* what) {
+    if (capacity <= ItemStorage::kBagSize) return capacity;
+    plaf::Log::Warning(std::string("ItemStorage: ") + what + " of capacity " + std::to_string(capacity) + " gets " +
+                       std::to_string(ItemStorage::kBagSize) + " cells");
+    return ItemStorage::kBagSize;
+}
+
+} // namespace
+
 ItemStorage::ItemStorage(Hero* pOwner)
     : m_pOwner(pOwner), m_equipItems(kEquipSize), m_bagItems(kBagSize), m_bankItems(kBankSize) {}
 
 ItemStorage::~ItemStorage() = default;
 
 // --- capacities ---
+
+void ItemStorage::SetBagCapacity(uint32_t capacity) { m_bagCapacity = WithinABag(capacity, "the bag"); }
 
 uint32_t ItemStorage::GetBagCapacity() const {
     uint32_t capacity = m_bagCapacity;
@@ -170,7 +185,7 @@ void ItemStorage::LoadItems(NetBuffer& recvPack, Cells& pItems, ItemSlotType typ
 }
 
 void ItemStorage::LoadFromCreatePacket(NetBuffer& recvPack) {
-    m_bagCapacity = recvPack.Read<uint32_t>();
+    m_bagCapacity = WithinABag(recvPack.Read<uint32_t>(), "the bag");
     m_bankCapacity = recvPack.Read<uint32_t>();
     LoadItems(recvPack, m_equipItems, ItemSlotType::ItemSlotEquipType);
     LoadItems(recvPack, m_bagItems, ItemSlotType::ItemSlotBagType);
@@ -181,7 +196,7 @@ void ItemStorage::LoadFromCreatePacket(NetBuffer& recvPack) {
     m_bagExCapacity->resize(bags);
     m_bagExItems->resize(bags);  // the arrays that stay are refilled below
     for (uint8_t i = 0; i < bags; ++i) {
-        (*m_bagExCapacity)[i] = recvPack.Read<uint32_t>();
+        (*m_bagExCapacity)[i] = WithinABag(recvPack.Read<uint32_t>(), "an extension bag");
         Cells& cells = (*m_bagExItems)[i];
         if (cells.empty()) cells.resize(kCreatedBagExSize);
         LoadItems(recvPack, cells, static_cast<ItemSlotType>(kFirstBagExKind + i));
@@ -267,16 +282,10 @@ void ItemStorage::HandleSubItemCountPacket(NetBuffer& recvPack) {
 void ItemStorage::HandleAddItemBagexPacket(NetBuffer& recvPack) {
     SMsgAddItemBagex m;
     m.Read(recvPack);
-    // The array follows the capacity, within what a bag can hold: a larger capacity is the
-    // server's error, and walks stop at the array's end.
-    uint32_t cells = m.capacity;
-    if (cells > kBagSize) {
-        plaf::Log::Warning("ItemStorage: an extension bag of capacity " + std::to_string(m.capacity) + " gets " +
-                           std::to_string(kBagSize) + " cells");
-        cells = kBagSize;
-    }
+    // The array follows the capacity, within what a bag can hold.
+    const uint32_t cells = WithinABag(m.capacity, "an extension bag");
     if (!m_bagExCapacity) m_bagExCapacity.emplace();
     if (!m_bagExItems) m_bagExItems.emplace();
-    m_bagExCapacity->push_back(m.capacity);
+    m_bagExCapacity->push_back(cells);
     m_bagExItems->emplace_back(cells);
 }
