@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <span>
 
 namespace {
 // r uniformly below `bound` from a generator of ints in [lo, hi).
@@ -14,7 +15,7 @@ template <class Next> uint64_t DrawWith(Next next, uint64_t bound) {
 }
 } // namespace
 
-int32_t Utils::RandomListIdxByWeight(const std::vector<uint32_t>& weight, const DrawBelow& draw) {
+int32_t Utils::RandomListIdxByWeight(std::span<const uint32_t> weight, const DrawBelow& draw) {
     uint64_t total = 0;
     for (uint32_t w : weight) total += w;
     if (total == 0) return -1;
@@ -27,13 +28,13 @@ int32_t Utils::RandomListIdxByWeight(const std::vector<uint32_t>& weight, const 
     return -1;  // only a draw outside [0, total) gets here
 }
 
-int32_t Utils::RandomListIdxByWeight(const std::vector<uint32_t>& weight, plaf::Random& random) {
+int32_t Utils::RandomListIdxByWeight(std::span<const uint32_t> weight, plaf::Random& random) {
     return RandomListIdxByWeight(weight, [&random](uint64_t bound) {
         return DrawWith([&random](int lo, int hi) { return random.Next(lo, hi); }, bound);
     });
 }
 
-int32_t Utils::RandomListIdxByWeight(const std::vector<uint32_t>& weight) {
+int32_t Utils::RandomListIdxByWeight(std::span<const uint32_t> weight) {
     return RandomListIdxByWeight(weight, [](uint64_t bound) {
         return DrawWith([](int lo, int hi) { return plaf::Random::Range(lo, hi); }, bound);
     });

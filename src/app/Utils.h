@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -66,9 +67,9 @@ public:
 
     // The first index whose running weight sum exceeds r, r drawn uniformly below the total, so
     // an entry of weight 0 is never chosen; -1 for an empty or all-zero list.
-    static int32_t RandomListIdxByWeight(const std::vector<uint32_t>& weight, const DrawBelow& draw);
-    static int32_t RandomListIdxByWeight(const std::vector<uint32_t>& weight, plaf::Random& random);
-    static int32_t RandomListIdxByWeight(const std::vector<uint32_t>& weight);  // the shared generator
+    static int32_t RandomListIdxByWeight(std::span<const uint32_t> weight, const DrawBelow& draw);
+    static int32_t RandomListIdxByWeight(std::span<const uint32_t> weight, plaf::Random& random);
+    static int32_t RandomListIdxByWeight(std::span<const uint32_t> weight);  // the shared generator
 
     // In place: each position from the first to the second-to-last is swapped with one chosen
     // uniformly from it to the end. Without a generator a newly seeded one is used.

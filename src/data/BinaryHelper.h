@@ -77,7 +77,8 @@ public:
     static void WriteToBuffer(const Bytes& entity, NetBuffer& buffer);
 
     // --- list<X>: scalar elements through the registry ---
-    template <class T> static void SequenceReadFromBuffer(std::vector<T>& list, NetBuffer& buffer) {
+    template <class List> static void SequenceReadFromBuffer(List& list, NetBuffer& buffer) {
+        using T = typename List::value_type;
         uint32_t count = ReadCountInto(list, buffer);
         uint32_t i = 0;
         if constexpr (kReadsInBulk<T>) i = ReadInBulk(list, count, buffer);
@@ -87,22 +88,22 @@ public:
             list.push_back(std::move(element));
         }
     }
-    template <class T> static void SequenceWriteToBuffer(const std::vector<T>& list, NetBuffer& buffer) {
+    template <class List> static void SequenceWriteToBuffer(const List& list, NetBuffer& buffer) {
         WriteCount(list.size(), buffer);
-        for (const T& element : list) WriteElement(element, buffer);
+        for (const auto& element : list) WriteElement(element, buffer);
     }
 
     // --- list<R>: records read in place, a fresh one for each element ---
-    template <class T> static void BlockSequenceReadFromBuffer(std::vector<T>& list, NetBuffer& buffer) {
+    template <class List> static void BlockSequenceReadFromBuffer(List& list, NetBuffer& buffer) {
         uint32_t count = ReadCountInto(list, buffer);
         for (uint32_t i = 0; i < count; ++i) {
             list.emplace_back();
             list.back().LoadFromBuffer(buffer);
         }
     }
-    template <class T> static void BlockSequenceWriteToBuffer(const std::vector<T>& list, NetBuffer& buffer) {
+    template <class List> static void BlockSequenceWriteToBuffer(const List& list, NetBuffer& buffer) {
         WriteCount(list.size(), buffer);
-        for (const T& element : list) element.SaveToBuffer(buffer);
+        for (const auto& element : list) element.SaveToBuffer(buffer);
     }
 
     // --- map<K,V>: a repeated key overwrites the earlier value ---
@@ -189,7 +190,8 @@ private:
     // While the registry holds the built-in read of T, the list's elements that the buffer
     // holds in full are copied at once, as the element reads would have read them; returns
     // how many. The rest goes through the element reads, so a short list fails as it would.
-    template <class T> static uint32_t ReadInBulk(std::vector<T>& list, uint32_t count, NetBuffer& buffer) {
+    template <class List> static uint32_t ReadInBulk(List& list, uint32_t count, NetBuffer& buffer) {
+        using T = typename List::value_type;
         if (!GenericBinaryHelper::Specializer<T>::HoldsBuiltInFrom()) return 0;
         const size_t left = static_cast<size_t>(std::max(buffer.ReadableSize(), 0)) / sizeof(T);
         const auto whole = static_cast<uint32_t>(std::min<size_t>(count, left));
@@ -202,7 +204,7 @@ private:
     static void WriteCount(size_t count, NetBuffer& buffer);
 
     // Reads a list count, empties the list and reserves no more than the bytes left allow.
-    template <class T> static uint32_t ReadCountInto(std::vector<T>& list, NetBuffer& buffer) {
+    template <class List> static uint32_t ReadCountInto(List& list, NetBuffer& buffer) {
         uint32_t count = ReadCount(buffer);
         list.clear();
         if (count > 0) {

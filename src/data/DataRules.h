@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,7 +37,7 @@ struct DataRules {
     static std::vector<uint32_t> GetGlobalValueU32Vals(global_value_Id id);
     // The effect position a forged suit's value reaches in its StrengLevel thresholds: the
     // last threshold not above the value, scanning in order (0 when the first is above it).
-    static size_t SuitEffectIndex(const std::vector<uint32_t>& thresholds, uint32_t value);
+    static size_t SuitEffectIndex(std::span<const uint32_t> thresholds, uint32_t value);
     static const GuildSalary* GetGuildSalaryActivityByID(uint32_t id);
     // Every row of that Type, in file order.
     static std::vector<const GuildSalary*> GetGuildSalaryActivityByType(uint32_t type);

@@ -1,6 +1,7 @@
 // The facade's row and value look-ups, guild salaries, careers, items in the bag and in
 // the equipment, skills, the chat cooldown, the mini map and the function buttons.
 #include <algorithm>
+#include <span>
 
 #include "app/StringBuilderManager.h"
 #include "data/CTableCache.h"
@@ -55,10 +56,10 @@ uint32_t DataRules::GetGlobalValueValue(global_value_Id id) {
 
 std::vector<uint32_t> DataRules::GetGlobalValueU32Vals(global_value_Id id) {
     const GlobalValue* row = GetGlobalValue(id);
-    return row ? row->u32Vals : std::vector<uint32_t>{};
+    return row ? row->u32Vals.ToVector() : std::vector<uint32_t>{};
 }
 
-size_t DataRules::SuitEffectIndex(const std::vector<uint32_t>& thresholds, uint32_t value) {
+size_t DataRules::SuitEffectIndex(std::span<const uint32_t> thresholds, uint32_t value) {
     size_t index = 0;
     for (size_t i = 0; i < thresholds.size(); ++i) {
         if (thresholds[i] > value) break;

@@ -1,6 +1,6 @@
 // Rows of a Hash table: kept in file order in one array and found by key through an
 // open-addressing index of positions (linear probing, at most three quarters full). Per
-// row this costs the key and a few index bytes, and no allocation of its own.
+// row this costs a few index bytes and no allocation of its own; the key is the row's.
 #pragma once
 
 #include <cstddef>
@@ -8,53 +8,54 @@
 #include <utility>
 #include <vector>
 
+#include "data/KeyedRows.h"
+
 template <class T> class HashRows {
 public:
-    using Entry = std::pair<uint64_t, T>;
+    using iterator = KeyedRowIterator<T>;
 
     // Room for `n` rows without growing the array or the index.
     void reserve(size_t n) {
-        mEntries.reserve(n);
+        mRows.reserve(n);
         if (SlotsFor(n) > mSlots.size()) Reindex(SlotsFor(n));
     }
-    size_t size() const { return mEntries.size(); }
-    bool empty() const { return mEntries.empty(); }
-    // The rows in file order.
-    auto begin() const { return mEntries.begin(); }
-    auto end() const { return mEntries.end(); }
+    size_t size() const { return mRows.size(); }
+    bool empty() const { return mRows.empty(); }
+    // The (key, row) pairs in file order.
+    iterator begin() const { return iterator(mRows.data()); }
+    iterator end() const { return iterator(mRows.data() + mRows.size()); }
     // The row at `position` in file order.
-    const T& RowAt(size_t position) const { return mEntries[position].second; }
+    const T& RowAt(size_t position) const { return mRows[position]; }
 
     const T* Find(uint64_t key) const {
         if (mSlots.empty()) return nullptr;
         for (size_t slot = Home(key);; slot = (slot + 1) & (mSlots.size() - 1)) {
             uint32_t held = mSlots[slot];
             if (held == 0) return nullptr;
-            if (mEntries[held - 1].first == key) return &mEntries[held - 1].second;
+            if (TableKeyOf(mRows[held - 1]) == key) return &mRows[held - 1];
         }
     }
 
-    // Loading: adds a row in file order; false (and nothing added) when the key is present.
-    bool TryAdd(uint64_t key, T&& row) {
-        if (Find(key)) return false;
-        mEntries.emplace_back(key, std::move(row));
+    // Loading: adds a row in file order; false (and nothing added) when its key is present.
+    bool TryAdd(T&& row) {
+        if (Find(TableKeyOf(row))) return false;
+        mRows.push_back(std::move(row));
         Index();
         return true;
     }
     // Loading in place: a new row at the end that the caller fills, then keeps under its key
-    // (false, and the row gone, when the key is present) or drops. Until then look-ups do not
-    // see it.
-    T& Emplace() { return mEntries.emplace_back().second; }
+    // `key` (false, and the row gone, when the key is present) or drops. Until then look-ups
+    // do not see it.
+    T& Emplace() { return mRows.emplace_back(); }
     bool Keep(uint64_t key) {
         if (Find(key)) {
-            mEntries.pop_back();
+            mRows.pop_back();
             return false;
         }
-        mEntries.back().first = key;
         Index();
         return true;
     }
-    void Drop() { mEntries.pop_back(); }
+    void Drop() { mRows.pop_back(); }
 
 private:
     // A power of two with `n` rows filling at most three quarters of it.
@@ -68,13 +69,13 @@ private:
     }
     // Files the last entry, growing the index first when it would be over three quarters full.
     void Index() {
-        const size_t n = mEntries.size();
+        const size_t n = mRows.size();
         if (SlotsFor(n) > mSlots.size()) Reindex(SlotsFor(2 * (n - 1) + 1));
         else Place(static_cast<uint32_t>(n));
     }
     // Files entry `held` (position + 1) in the first free slot from its key's home.
     void Place(uint32_t held) {
-        size_t slot = Home(mEntries[held - 1].first);
+        size_t slot = Home(TableKeyOf(mRows[held - 1]));
         while (mSlots[slot] != 0) slot = (slot + 1) & (mSlots.size() - 1);
         mSlots[slot] = held;
     }
@@ -82,10 +83,10 @@ private:
         mSlots.assign(slots, 0);
         mShift = 64;
         for (size_t s = slots; s > 1; s /= 2) --mShift;
-        for (size_t i = 0; i < mEntries.size(); ++i) Place(static_cast<uint32_t>(i + 1));
+        for (size_t i = 0; i < mRows.size(); ++i) Place(static_cast<uint32_t>(i + 1));
     }
 
-    std::vector<Entry> mEntries;
+    std::vector<T> mRows;
     std::vector<uint32_t> mSlots;  // position + 1 of a row, 0 when free
     int mShift = 64;
 };

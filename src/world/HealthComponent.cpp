@@ -348,7 +348,7 @@ void HealthComponent::PlaySound(SoundType type) {
         PlayResourceSound(row->dieSound, PlayAudioType::Monster);
         return;
     }
-    const std::vector<uint32_t>& dead = proto->deadSoundIds;
+    const auto& dead = proto->deadSoundIds;
     if (dead.empty()) return;
     int pick = mRandom->Next(0, static_cast<int>(dead.size()));
     PlayResourceSound(dead[static_cast<size_t>(pick)], PlayAudioType::Monster);

@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <set>
+#include <span>
 #include <stdexcept>
 
 #include "app/DateTime.h"
@@ -165,7 +166,7 @@ public:
     // within `range` (-1: 1.5) of it.
     bool IsInGuideArea(uint32_t lmID, float range) const;
     // The first landmark of the list the hero is in; 0 when none.
-    uint32_t GetInGuideArea(const std::vector<uint32_t>& lmIDs, float range) const;
+    uint32_t GetInGuideArea(std::span<const uint32_t> lmIDs, float range) const;
     // Map types 20 and 23; 0 takes the current instance's.
     bool IsHeroInSpecialInstance(uint32_t MAPTID) const;
     // The prompt where the map forbids teams; without a team the create request (198) and a
@@ -194,7 +195,6 @@ public:
     bool DoAutoWayToNpc(const LocatableController& locatableController);
     // The leader's follow order (one bool, read only in the team's special instance).
     void HandleBeInviteFollow(NetBuffer& pck);
-
 
     // Activity 35 is not reminded on the map of this global value's first entry.
     static constexpr uint32_t kBattleGroundActivityId = 35;

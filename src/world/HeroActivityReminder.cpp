@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ constexpr const char* kActivityLinkFormat = "[url=activity:{0}][/url]";
 
 const MapInfo* CurrentMap() { return AskHook<const MapInfo*>(GameStatePort::Get().CurrentMapInfo, nullptr); }
 
-bool Contains(const std::vector<uint8_t>& list, int value) {
+bool Contains(std::span<const uint8_t> list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 

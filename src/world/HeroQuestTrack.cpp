@@ -3,6 +3,7 @@
 // special-instance test and team creation.
 #include <algorithm>
 #include <any>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -136,7 +137,7 @@ bool Hero::IsInGuideArea(uint32_t lmID, float range) const {
     return dx * dx + dy * dy + dz * dz <= range * range;
 }
 
-uint32_t Hero::GetInGuideArea(const std::vector<uint32_t>& lmIDs, float range) const {
+uint32_t Hero::GetInGuideArea(std::span<const uint32_t> lmIDs, float range) const {
     for (uint32_t id : lmIDs)
         if (IsInGuideArea(id, range)) return id;
     return 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "app/AppGame.h"
 #include "data/DataRules.h"
@@ -64,7 +65,7 @@ LocatableController* GetNearestLocatableController(uint32_t objType, uint32_t ob
     return GetNearestLocatableController(objType, std::vector<uint32_t>{objID}, filter, dist);
 }
 
-LocatableController* GetNearestLocatableController(uint32_t objType, const std::vector<uint32_t>& objIDs,
+LocatableController* GetNearestLocatableController(uint32_t objType, std::span<const uint32_t> objIDs,
                                                    const Filter& filter, float dist) {
     AppGame* app = AppGame::Instance();
     if (!app) return nullptr;
@@ -130,7 +131,7 @@ UnitController* GetNearestTeamMemberUnitController(const Filter& filter, float d
     return NearestUnit(filter, Square(dist), [&hero](const UnitController& c) { return hero.IsTeamMember(c.locatable()); });
 }
 
-StaticObjectController* GetNearestDropObject(const plaf::Vector3& origin, const std::vector<uint32_t>& prizeIds,
+StaticObjectController* GetNearestDropObject(const plaf::Vector3& origin, std::span<const uint32_t> prizeIds,
                                              float& nearestDis) {
     nearestDis = std::numeric_limits<float>::max();
     AppGame* app = AppGame::Instance();

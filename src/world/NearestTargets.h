@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/Math.h"
@@ -34,7 +35,7 @@ struct AutoScope {
 // The straight distance to the hero is not above `dist`; the quest id for `objType` is `objID`.
 LocatableController* GetNearestLocatableController(uint32_t objType, uint32_t objID, const Filter& filter, float dist);
 // The same for any id of the list.
-LocatableController* GetNearestLocatableController(uint32_t objType, const std::vector<uint32_t>& objIDs,
+LocatableController* GetNearestLocatableController(uint32_t objType, std::span<const uint32_t> objIDs,
                                                    const Filter& filter, float dist);
 // Within squared distance `dist`: a unit the hero counts as a friend.
 UnitController* GetNearestFriendUnitController(const Filter& filter, float dist);
@@ -51,7 +52,7 @@ UnitController* GetNearestTeamMemberUnitController(const Filter& filter, float d
 // Among the map's dropped loot (AppGame::m_DropItemDir), the nearest to `origin` whose loot
 // item type is in `prizeIds` and whose pick-up list is empty or holds the hero; `nearestDis`
 // its distance (the largest float when there is none).
-StaticObjectController* GetNearestDropObject(const plaf::Vector3& origin, const std::vector<uint32_t>& prizeIds,
+StaticObjectController* GetNearestDropObject(const plaf::Vector3& origin, std::span<const uint32_t> prizeIds,
                                              float& nearestDis);
 
 } // namespace NearestTargets

@@ -2,6 +2,7 @@
 #include "world/UnitController.h"
 
 #include <algorithm>
+#include <span>
 
 #include "app/AppGame.h"
 #include "app/GameTools.h"
@@ -27,11 +28,11 @@ constexpr float kKnifeLightScaleDivisor = 1.5f;
 constexpr size_t kAnchorPoint = 1;
 
 // Entry `index` of a table list; 0 past its end.
-template <class T> float ListValue(const std::vector<T>& values, size_t index) {
+template <class List> float ListValue(const List& values, size_t index) {
     return index < values.size() ? static_cast<float>(values[index]) : 0.0f;
 }
 
-plaf::Vector3 ListVector(const std::vector<double>& values, size_t first) {
+plaf::Vector3 ListVector(std::span<const double> values, size_t first) {
     return {ListValue(values, first), ListValue(values, first + 1), ListValue(values, first + 2)};
 }
 

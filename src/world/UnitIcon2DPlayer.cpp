@@ -174,7 +174,7 @@ void UnitIcon2D::SetCampIcon() {
     default: break;
     }
     if (!m_Camp || !CampscoreRank || s < 0) return;
-    const std::vector<uint32_t>& r = CampscoreRank->u32Vals;
+    const auto& r = CampscoreRank->u32Vals;
     if (r.size() < kBandSprites.size()) return;  // no usable bands: the sprite stays
     for (size_t band = 0; band < kBandSprites.size(); ++band) {
         if (s <= static_cast<int64_t>(r[band])) {

@@ -86,14 +86,14 @@ TEST(Utils, WeightedChoiceNeverPicksAZeroWeight) {
         ADD_FAILURE() << "no draw expected";
         return 0;
     };
-    EXPECT_EQ(Utils::RandomListIdxByWeight({}, never), -1);
-    EXPECT_EQ(Utils::RandomListIdxByWeight({0, 0}, never), -1);
+    EXPECT_EQ(Utils::RandomListIdxByWeight(std::vector<uint32_t>{}, never), -1);
+    EXPECT_EQ(Utils::RandomListIdxByWeight(std::vector<uint32_t>{0, 0}, never), -1);
 
     plaf::Random random(7);
-    for (int i = 0; i < 200; ++i) EXPECT_EQ(Utils::RandomListIdxByWeight({0, 10, 0}, random), 1);
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(Utils::RandomListIdxByWeight(std::vector<uint32_t>{0, 10, 0}, random), 1);
     // Totals above the 32-bit range still choose within the list.
     for (int i = 0; i < 50; ++i) {
-        int idx = Utils::RandomListIdxByWeight({0xFFFFFFFF, 0xFFFFFFFF, 0}, random);
+        int idx = Utils::RandomListIdxByWeight(std::vector<uint32_t>{0xFFFFFFFF, 0xFFFFFFFF, 0}, random);
         EXPECT_TRUE(idx == 0 || idx == 1) << idx;
     }
 }

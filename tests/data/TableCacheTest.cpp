@@ -175,25 +175,33 @@ TEST_F(CacheTest, RepeatedSortKeyKeepsTheRowsBeforeItsFirstRepetition) {
 
 // The Hash container grown from nothing: every key found, absent keys not, a repeated key
 // refused, the rows in the order they came.
+namespace {
+struct KeyedInt {
+    uint64_t key = 0;
+    int value = 0;
+    uint64_t GetTableKeyValue() const { return key; }
+};
+} // namespace
+
 TEST(HashRows, GrowsFindsEveryKeyAndKeepsTheOrderOfArrival) {
-    HashRows<int> rows;
+    HashRows<KeyedInt> rows;
     std::vector<uint64_t> keys{0, ~0ull, 0xFFFFFFFF00000000ull, 1ull << 63};
     for (uint64_t i = 1; i <= 10000; ++i) keys.push_back(i * 0x100000000ull + (i % 7));  // high bits differ
-    for (size_t i = 0; i < keys.size(); ++i) ASSERT_TRUE(rows.TryAdd(keys[i], static_cast<int>(i)));
-    EXPECT_FALSE(rows.TryAdd(keys[5], -1));
+    for (size_t i = 0; i < keys.size(); ++i) ASSERT_TRUE(rows.TryAdd({keys[i], static_cast<int>(i)}));
+    EXPECT_FALSE(rows.TryAdd({keys[5], -1}));
     ASSERT_EQ(rows.size(), keys.size());
     size_t at = 0;
-    for (const auto& [key, value] : rows) {
+    for (const auto& [key, row] : rows) {
         EXPECT_EQ(key, keys[at]);
-        EXPECT_EQ(value, static_cast<int>(at));
+        EXPECT_EQ(row.value, static_cast<int>(at));
         ++at;
     }
     for (size_t i = 0; i < keys.size(); ++i) {
-        const int* found = rows.Find(keys[i]);
+        const KeyedInt* found = rows.Find(keys[i]);
         ASSERT_NE(found, nullptr) << keys[i];
-        EXPECT_EQ(*found, static_cast<int>(i));
+        EXPECT_EQ(found->value, static_cast<int>(i));
     }
     EXPECT_EQ(rows.Find(1), nullptr);
     EXPECT_EQ(rows.Find(0x100000000ull), nullptr);
-    EXPECT_EQ(HashRows<int>().Find(0), nullptr);
+    EXPECT_EQ(HashRows<KeyedInt>().Find(0), nullptr);
 }

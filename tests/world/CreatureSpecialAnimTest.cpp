@@ -114,7 +114,7 @@ TEST_F(CreatureSpecialAnimTest, EveryCheckPlaysAndTheRepetitionsDecideTheReturnT
     double at = 0;
     for (int cycle = 0; cycle < 4; ++cycle) {
         twin.Next(0, 1000);
-        ASSERT_EQ(Utils::RandomListIdxByWeight({1}, twin), 0);
+        ASSERT_EQ(Utils::RandomListIdxByWeight(std::vector<uint32_t>{1}, twin), 0);
         int repetitions = twin.Next(1, 4);
         at += 1;
         expected.push_back("Attack at " + Num(static_cast<float>(at)));

@@ -124,9 +124,9 @@ TEST_F(HeroQuestTrack, TheGuideAreaTakesMinusOneAsOneAndAHalf) {
     EXPECT_FALSE(hero().IsInGuideArea(31, 100)) << "another map";
     EXPECT_FALSE(hero().IsInGuideArea(99, 100)) << "no landmark";
     mapId = 5;
-    EXPECT_EQ(hero().GetInGuideArea({99, 30, 31}, 100), 31u);
+    EXPECT_EQ(hero().GetInGuideArea(std::vector<uint32_t>{99, 30, 31}, 100), 31u);
     mapType = 2;
-    EXPECT_EQ(hero().GetInGuideArea({30, 31}, 100), 0u);
+    EXPECT_EQ(hero().GetInGuideArea(std::vector<uint32_t>{30, 31}, 100), 0u);
 }
 
 TEST_F(HeroQuestTrack, SpecialInstancesAndTeamCreation) {

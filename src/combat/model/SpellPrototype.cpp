@@ -49,5 +49,5 @@ std::string SpellPrototype::HurtSFX(int32_t effectIdx) const {
 }
 
 std::vector<uint32_t> SpellPrototype::SpellStageTimes() const {
-    return siInfo ? siInfo->spellStageTime : std::vector<uint32_t>{};
+    return siInfo ? siInfo->spellStageTime.ToVector() : std::vector<uint32_t>{};
 }

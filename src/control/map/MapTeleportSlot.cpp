@@ -93,7 +93,7 @@ bool MapTeleportSlot::EquipmentMet(const MapTransmit& row) {
     if (!limit) return true;
     bool met = true;
     const Hero& hero = Hero::Instance();
-    const std::vector<uint32_t>& pairs = limit->itemAttachLimit;
+    const auto& pairs = limit->itemAttachLimit;
     for (size_t i = 0; i + 1 < pairs.size(); i += 2) {
         const uint32_t attachType = pairs[i], itemType = pairs[i + 1];
         const WorldItem* worn = hero.GetEquipment(attachType);

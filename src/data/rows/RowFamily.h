@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "data/BinaryHelper.h"
+#include "data/RowList.h"
 #include "data/TableDriverType.h"
 #include "data/WireTypes.h"
 #include "data/rows/RowIO.h"
@@ -59,7 +60,7 @@ public:
     using float64 = double;
     using string = std::string;
     using bytes = Bytes;
-    template <class X> using list = std::vector<std::conditional_t<std::is_same_v<X, bool>, BoolValue, X>>;
+    template <class X> using list = RowList<std::conditional_t<std::is_same_v<X, bool>, BoolValue, X>>;
     template <class K, class V> using map = std::map<K, V>;
     template <class X> using set = std::set<X>;
 

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "data/BinaryHelper.h"
+#include "data/RowList.h"
 
 namespace rowtraits {
 
 template <class T> struct IsVector : std::false_type {};
 template <class E, class A> struct IsVector<std::vector<E, A>> : std::true_type {};
+template <class E> struct IsVector<RowList<E>> : std::true_type {};
 template <class T> struct IsMap : std::false_type {};
 template <class K, class V, class C, class A> struct IsMap<std::map<K, V, C, A>> : std::true_type {};
 template <class T> struct IsSet : std::false_type {};

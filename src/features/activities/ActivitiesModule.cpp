@@ -41,7 +41,7 @@ void FillActivityState() {
 std::optional<CTimeZoneMgr::GameTimeRow> LoadGameTimeRow(uint32_t id) {
     const GameTime* row = DBMgr::Instance().tblGameTime->GetEntry(id);
     if (!row) return std::nullopt;
-    return CTimeZoneMgr::GameTimeRow{row->actvtDays, row->strTimes, row->actvtHours};
+    return CTimeZoneMgr::GameTimeRow{row->actvtDays.ToVector(), row->strTimes, row->actvtHours.ToVector()};
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "features/activities/LevelBands.h"
 
+#include <span>
+
 namespace LevelBands {
 
-List Between(const std::vector<uint32_t>& lows, int64_t first, int64_t end, bool openBeforeDrop) {
+List Between(std::span<const uint32_t> lows, int64_t first, int64_t end, bool openBeforeDrop) {
     const auto size = static_cast<int64_t>(lows.size());
     List bands;
     for (int64_t i = first < 0 ? 0 : first; i < end && i < size; ++i) {
@@ -15,7 +17,7 @@ List Between(const std::vector<uint32_t>& lows, int64_t first, int64_t end, bool
     return bands;
 }
 
-List OfCareer(const std::vector<uint32_t>& lows, int64_t career, int64_t perCareer, bool openBeforeDrop) {
+List OfCareer(std::span<const uint32_t> lows, int64_t career, int64_t perCareer, bool openBeforeDrop) {
     const int64_t end = career * perCareer;
     const int64_t start = end - perCareer - 1 < 1 ? 0 : end - perCareer;
     return Between(lows, start, end, openBeforeDrop);

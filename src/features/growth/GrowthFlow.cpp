@@ -1,5 +1,7 @@
 #include "features/growth/GrowthFlow.h"
 
+#include <span>
+
 #include "app/StringBuilderManager.h"
 #include "app/TextHooks.h"
 #include "buffer/NetBuffer.h"
@@ -128,7 +130,7 @@ void ShowPages(CodeShare::UIItemGrid* grid, CodeShare::UIItemDataList& list, int
 
 uint32_t LuckyBonus(const inst_item_prop* prop, const ItemEquipPrototype* proto) {
     if (!prop || !prop->itemEquipLuckyAttrIdxs || prop->itemEquipLuckyAttrIdxs->empty() || !proto) return 0;
-    const std::vector<double>& values = prop->itemEquipIsHighestGrade ? proto->bestLuckyAttValue : proto->ordyLuckyAttValue;
+    const auto& values = prop->itemEquipIsHighestGrade ? proto->bestLuckyAttValue : proto->ordyLuckyAttValue;
     if (values.empty()) return 0;
     const double percent = values.front() * 100;
     return percent > 0 ? static_cast<uint32_t>(percent) : 0u;

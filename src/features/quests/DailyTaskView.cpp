@@ -74,7 +74,7 @@ void DailyTaskView::OnClickDailGo() {
 }
 
 void DailyTaskView::OnClickDailFinish() {
-    const std::vector<uint32_t> prices = ringTaskCost ? ringTaskCost->u32Vals : std::vector<uint32_t>{};
+    const std::vector<uint32_t> prices = ringTaskCost ? ringTaskCost->u32Vals.ToVector() : std::vector<uint32_t>{};
     // A negative count from the server counts as none used.
     const auto used = static_cast<size_t>(std::max<int32_t>(dailyFinshCount, 0));
     if (used >= prices.size()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -79,13 +80,11 @@ void ClickAgainForChain(global_value_Id chain, uint32_t questTypeID, ObjGUID npc
     if (first && !first->IsFinished()) ClickNpc(npcGuid);
 }
 
-std::vector<uint32_t> Tail(const std::vector<uint32_t>& list) {
-    return list.size() > 1 ? std::vector<uint32_t>(list.begin() + 1, list.end()) : std::vector<uint32_t>{};
-}
+std::span<const uint32_t> Tail(std::span<const uint32_t> list) { return list.empty() ? list : list.subspan(1); }
 
 // The nearest object of the type with one of the ids, when the hero stands within its
 // interaction range: its id for the type.
-bool NearInteractive(uint32_t objType, const std::vector<uint32_t>& ids, uint32_t& objID) {
+bool NearInteractive(uint32_t objType, std::span<const uint32_t> ids, uint32_t& objID) {
     LocatableController* near = NearestTargets::GetNearestLocatableController(objType, ids, {}, kNoLimit);
     if (!near || !near->locatable() || !near->IsInInteractiveArea(-1)) return false;
     objID = near->locatable()->GetQuestConditionId(static_cast<QuestObjType>(objType));
@@ -93,7 +92,7 @@ bool NearInteractive(uint32_t objType, const std::vector<uint32_t>& ids, uint32_
 }
 
 // The first landmark of the list in range of the hero.
-bool NearLandmark(const std::vector<uint32_t>& ids, uint32_t& objID) {
+bool NearLandmark(std::span<const uint32_t> ids, uint32_t& objID) {
     objID = Hero::Instance().GetInGuideArea(ids, -1);
     return objID != 0;
 }
@@ -250,7 +249,7 @@ bool QuestLog::CanShowTooltipButton4Condition(int condIdx, uint32_t& objType, ui
     objID = 0;
     const QuestCondition* cond = Condition(condIdx);
     if (!cond || IsConditionReached(condIdx)) return false;
-    const std::vector<uint32_t>& args = cond->conditionArgs;
+    const auto& args = cond->conditionArgs;
     switch (static_cast<QuestConditionType>(cond->conditionType)) {
     case QuestConditionType::UseItem:
     case QuestConditionType::CastSpell:

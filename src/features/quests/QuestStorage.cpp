@@ -170,7 +170,7 @@ void QuestStorage::StartTreasureMap(uint32_t questTypeID) {
     if (!proto) return;
     // The map of the static object the quest's first condition digs at.
     std::string mapName;
-    const std::vector<QuestCondition>& conditions = proto->questConditions;
+    const auto& conditions = proto->questConditions;
     if (!conditions.empty() && conditions[0].conditionArgs.size() > 1)
         if (const StaticObjectSpawn* spawn = DBMgr::Instance().tblStaticObjectSpawn->GetEntry(conditions[0].conditionArgs[1]))
             mapName = DataManager::GetMapName(spawn->map_id);

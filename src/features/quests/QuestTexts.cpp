@@ -39,7 +39,7 @@ std::string IntroText(const QuestLog& log) {
 // The treasure-map quest's customise text with the map of its first condition's spawn.
 std::string TreasureMapText(const QuestLog& log, const QuestPrototype& proto) {
     std::string mapName;
-    const std::vector<QuestCondition>& conditions = proto.questConditions;
+    const auto& conditions = proto.questConditions;
     if (!conditions.empty() && conditions[0].conditionArgs.size() > 1)
         if (const StaticObjectSpawn* spawn = DBMgr::Instance().tblStaticObjectSpawn->GetEntry(conditions[0].conditionArgs[1]))
             mapName = DataManager::GetMapName(spawn->map_id);

@@ -1,6 +1,7 @@
 #include "hud/notices/PublicNoticeMgr.h"
 
 #include <charconv>
+#include <span>
 
 #include "app/AppTime.h"
 #include "app/PlafHelper.h"
@@ -65,7 +66,7 @@ void PublicNoticeMgr::CheckPublicNoticeServer(uint32_t id, NetBuffer& packet) {
     if (!AskHook(HudHooks::Get().GetActivitySwitch, true, row->ActivityType)) return;
     std::string text = DataManager::GetPublicNoticeServerText(id);
     FormatArgs::FormatOrKeep(text, packet, "server notice");
-    ShowNotice(&row->In_Channel, text, row->Priority, row->Standby_Time, row->ImageType, row->SfxType, "",
+    ShowNotice(row->In_Channel, text, row->Priority, row->Standby_Time, row->ImageType, row->SfxType, "",
                false, 0, 0);
 }
 
@@ -75,7 +76,7 @@ void PublicNoticeMgr::CheckPublicNoticePlayer(uint32_t id, NetBuffer& packet) {
     if (!PassesFilters(row->Trigger_MaxLevel, row->show_lv, row->Trigger_RichLevel, row->Trigger_KinTong)) return;
     if (!TakeCycle(id, row->CycleType)) return;
     std::vector<uint32_t> channels;
-    const std::vector<uint32_t>& allowed = row->In_Channel;
+    const auto& allowed = row->In_Channel;
     auto allows = [&](InChannelType c) {
         for (uint32_t a : allowed)
             if (a == static_cast<uint32_t>(c)) return true;
@@ -91,19 +92,19 @@ void PublicNoticeMgr::CheckPublicNoticePlayer(uint32_t id, NetBuffer& packet) {
     }
     std::string text = DataManager::GetPublicNoticePlayerText(id);
     FormatArgs::FormatOrKeep(text, packet, "player notice");
-    ShowNotice(&channels, text, row->Priority, row->Standby_Time, row->ImageType, row->SfxType, row->Ui_sfx,
+    ShowNotice(channels, text, row->Priority, row->Standby_Time, row->ImageType, row->SfxType, row->Ui_sfx,
                true, row->Loop_Num, row->CD_Time);
 }
 
-void PublicNoticeMgr::ShowNotice(const std::vector<uint32_t>* channellist, const std::string& content,
+void PublicNoticeMgr::ShowNotice(std::span<const uint32_t> channellist, const std::string& content,
                                  uint32_t priority, uint32_t standbyTime, const std::string& colorParam,
                                  const std::string& sfxName, const std::string& fullScreenSfx, bool isPlayer,
                                  uint32_t Loop_Num, uint32_t CD_Time) {
     ScrollingNewsForm* news = ScrollingNewsForm::Instance();
-    if (!channellist || !news) return;
+    if (!news) return;
     const int64_t now = AppTime::RealServerTime();
     const uint32_t repeats = isPlayer && Loop_Num > 0 ? Loop_Num : 1;
-    for (uint32_t channel : *channellist) {
+    for (uint32_t channel : channellist) {
         if (channel > static_cast<uint32_t>(InChannelType::Special)) continue;
         auto type = static_cast<InChannelType>(channel);
         if (type == InChannelType::Marquee || type == InChannelType::Instant) {

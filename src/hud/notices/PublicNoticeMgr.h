@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ public:
 
     void CheckPublicNoticeServer(uint32_t id, NetBuffer& packet);
     void CheckPublicNoticePlayer(uint32_t id, NetBuffer& packet);
-    void ShowNotice(const std::vector<uint32_t>* channellist, const std::string& content, uint32_t priority,
+    void ShowNotice(std::span<const uint32_t> channellist, const std::string& content, uint32_t priority,
                     uint32_t standbyTime, const std::string& colorParam, const std::string& sfxName,
                     const std::string& fullScreenSfx, bool isPlayer, uint32_t Loop_Num, uint32_t CD_Time);
 

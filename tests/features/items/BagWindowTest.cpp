@@ -508,12 +508,12 @@ TEST_F(BagCellTest, TheForgedRequirementStaysBetweenItsRows) {
     high.level = 5;
     high.reqAttValues = {60, 50};
     std::map<uint32_t, double> group{{1, 100}};
-    BagItemDataSlot::AddForgedRequirement(group, high, low, {1, 2}, 3, false);
+    BagItemDataSlot::AddForgedRequirement(group, high, low, std::vector<uint32_t>{1, 2}, 3, false);
     EXPECT_DOUBLE_EQ(group[1], 180) << "a falling requirement: step -10, not a wrapped one";
     EXPECT_DOUBLE_EQ(group[2], 10) << "a new attribute takes the low row's value";
     high.level = 1;
     group = {{1, 0}};
-    BagItemDataSlot::AddForgedRequirement(group, high, low, {1, 2}, 1, false);
+    BagItemDataSlot::AddForgedRequirement(group, high, low, std::vector<uint32_t>{1, 2}, 1, false);
     EXPECT_DOUBLE_EQ(group[1], 100) << "rows of one level: no step";
 }
 

@@ -1,6 +1,7 @@
 #include "features/activities/hosting/zov_RewardShowView.h"
 
 #include <any>
+#include <span>
 
 #include "control/GameState.h"
 #include "data/rows/ItemSourceRows.h"
@@ -65,7 +66,7 @@ void zov_RewardShowView::GetRewardData() {
     GetItemData({}, true);
 }
 
-void zov_RewardShowView::GetItemData(const std::vector<FItemInfo>& rewardItems, bool isAll) {
+void zov_RewardShowView::GetItemData(std::span<const FItemInfo> rewardItems, bool isAll) {
     itemList.clear();
     auto add = [this](const FItemInfo& info) {
         if (auto record = Item::CreateGameItemData(info.id, info.num, true, true, 0)) itemList.push_back(record);

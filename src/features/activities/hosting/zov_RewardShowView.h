@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -36,7 +37,7 @@ public:
     void GetRewardData();
     // All the items with `isAll`, else only item `selectIndex`; records without a prototype
     // are left out.
-    void GetItemData(const std::vector<FItemInfo>& rewardItems, bool isAll);
+    void GetItemData(std::span<const FItemInfo> rewardItems, bool isAll);
     void OnClickClose() { SafeClose(); }
     bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
 

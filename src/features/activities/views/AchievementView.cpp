@@ -240,8 +240,8 @@ void wupa_AchievementView::GetSpecificAchievementData(uint32_t groupId, uint32_t
         data->_iconId = row->nSubGroupId_Icon;
         data->_conditionType = row->conditionType;
         data->_conditionaVal = row->conditionVal;
-        data->_rewardType = row->reward_type;
-        data->_rewardNum = row->reward_num;
+        data->_rewardType = row->reward_type.ToVector();
+        data->_rewardNum = row->reward_num.ToVector();
         data->_jumpId = row->jumpId;
         specifiDataList.push_back(std::move(data));
     }

@@ -68,7 +68,7 @@ void FireDragonWarMgr::Init() {
     if (dragons) {
         m_newDragonInterval = static_cast<float>(dragons->key) / 1000.0f;
         m_createDragonChance = static_cast<float>(dragons->value) / 100.0f;
-        const std::vector<uint32_t>& vals = dragons->u32Vals;
+        const auto& vals = dragons->u32Vals;
         const size_t pairs = vals.size() / 2;
         for (size_t k = 0; pairs >= 2 && k + 2 <= pairs; ++k) m_redDragonDic[vals[2 * k]] = vals[2 * k + 1];
         const size_t gold = pairs >= 2 ? pairs - 1 : 0;

@@ -49,7 +49,7 @@ void InstancePanel::ReadSoundCues() {
     const MapInfo* info = GameState::Instance().MapInfo;
     if (!info) return;
     if (const MapSpecial* row = DBMgr::Instance().tblMapSpecial->GetEntry(MapSpecialLookup::GroupKey(info->type, info->subType)))
-        AudioList = row->Audio;
+        AudioList = row->Audio.ToVector();
 }
 
 void InstancePanel::PlayCue(size_t i) {

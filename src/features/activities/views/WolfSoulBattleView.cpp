@@ -222,7 +222,7 @@ void WolfSoulBattleView::SetRewardData(uint32_t points) {
     rewardList.clear();
     for (const WolfFortressExp* row : rows) {
         auto band = std::make_shared<WolfSoul_Reward_Data>();
-        band->m_point = row->KillPoint;
+        band->m_point = row->KillPoint.ToVector();
         band->m_rankLevel = static_cast<int32_t>(row->Score);
         band->m_getExp = row->ExpValue;
         band->meet = row->KillPoint.size() > 1 && row->KillPoint[0] <= points && points <= row->KillPoint[1];

@@ -118,7 +118,7 @@ std::shared_ptr<RebateChargeData> ChargeTier(const OperatingData& activity, uint
     row->uniqueKey = key;
     row->rewardIndex = static_cast<uint32_t>(index);
     row->isAll = tier.isAll;
-    row->rewardItems = tier.rewardItems;
+    row->rewardItems = tier.rewardItems.ToVector();
     row->rmbReq = tier.rmbReq / 100;
     row->payMoney = activity.isJoin ? activity.SaveDataAt(0) / 100 : 0;
     if (activity.isJoin && activity.SaveDataBit(1, static_cast<uint32_t>(index % 64)))

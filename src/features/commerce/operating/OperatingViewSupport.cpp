@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <span>
 
 #include "app/PlafHelper.h"
 #include "app/StringBuilderManager.h"
@@ -102,7 +103,7 @@ bool BagHasRoomFor(size_t entries) {
     return false;
 }
 
-void ShowItems(const std::vector<FItemInfo>& entries, CodeShare::UIItemDataList& list,
+void ShowItems(std::span<const FItemInfo> entries, CodeShare::UIItemDataList& list,
                const plaf::Ref<CodeShare::UIItemGrid>& grid) {
     list.clear();
     for (const FItemInfo& entry : entries)

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,7 @@ bool BagHasRoomFor(size_t entries);
 
 // One shown item per entry (reward and name flags set, no bag cell); entries without an item
 // datum are left out. Given to `grid` when there is one.
-void ShowItems(const std::vector<FItemInfo>& entries, CodeShare::UIItemDataList& list,
+void ShowItems(std::span<const FItemInfo> entries, CodeShare::UIItemDataList& list,
                const plaf::Ref<CodeShare::UIItemGrid>& grid);
 
 // The price of a row: a currency kind shows its icon and amount; kind 99 (real money) shows

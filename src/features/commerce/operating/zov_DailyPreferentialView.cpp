@@ -57,7 +57,7 @@ void zov_DailyPreferentialView::GetRewardData() {
         row->rewardIndex = bit;
         row->uniqueKey = uniqueKey;
         row->chequeInfo = offer.chequeInfo;
-        row->rewardItems = offer.rewardItems;
+        row->rewardItems = offer.rewardItems.ToVector();
         row->bgName = OperatingView::ParamAt(strParams, 9 + 2 * k);
         row->titleName = OperatingView::ParamAt(strParams, 10 + 2 * k);
         if (joined) {

@@ -77,8 +77,8 @@ void OperatingOfferView::GetRewardData() {
         row->totalSurplusNum = row->totalNum;
         row->lvLimit = proto.nPlayReqLevel;
         row->vipLimit = proto.nPlayReqVipLevel;
-        row->sourceItems = offers[i].sourceItems;
-        row->rewardItems = offers[i].rewardItems;
+        row->sourceItems = offers[i].sourceItems.ToVector();
+        row->rewardItems = offers[i].rewardItems.ToVector();
         const auto bought = i <= UINT8_MAX ? userData.rewardStatus.find(static_cast<uint8_t>(i)) : userData.rewardStatus.end();
         if (bought != userData.rewardStatus.end()) {
             row->daySurplusNum = Left(row->dayNum, bought->second.dayNum);

@@ -223,7 +223,7 @@ void zov_FinancialProductItemSlot::GetRewardData() {
             row->des = rewardDes;
             row->conditionReq = reward.conditionReq;
             row->state = product->isJoin ? CheckRewardState(static_cast<uint32_t>(i), reward.conditionReq) : OpratingRewardState::None;
-            row->rewardItems = reward.rewardItems;
+            row->rewardItems = reward.rewardItems.ToVector();
             rewardList.push_back(row);
         }
     }

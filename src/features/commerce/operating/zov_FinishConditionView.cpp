@@ -1,5 +1,7 @@
 #include "features/commerce/operating/zov_FinishConditionView.h"
 
+#include <span>
+
 #include "app/AppTime.h"
 #include "app/MPETypes.h"
 #include "app/MPEventArgs.h"
@@ -15,9 +17,9 @@ namespace {
 
 constexpr uint32_t kConditionText = 8700;
 
-uint32_t ParamOf(const std::vector<uint32_t>& params, size_t i) { return i < params.size() ? params[i] : 0; }
+uint32_t ParamOf(std::span<const uint32_t> params, size_t i) { return i < params.size() ? params[i] : 0; }
 
-bool InHundredths(uint16_t type, const std::vector<uint32_t>& params) {
+bool InHundredths(uint16_t type, std::span<const uint32_t> params) {
     return (type == static_cast<uint16_t>(OperatingPlayType::Charge) || type == static_cast<uint16_t>(OperatingPlayType::Cost)) &&
            ParamOf(params, 0) == OperatingEventView::kHundredthsParam;
 }
@@ -95,8 +97,8 @@ void zov_FinishConditionView::GetRewardData() {
         row->isAll = tiers[i].isAll;
         row->isDaily = tiers[i].isDaily;
         row->conditionType = tiers[i].conditionType;
-        row->conditionParams = tiers[i].conditionParams;
-        row->rewardItems = tiers[i].rewardItems;
+        row->conditionParams = tiers[i].conditionParams.ToVector();
+        row->rewardItems = tiers[i].rewardItems.ToVector();
         std::tie(row->conditionReq, row->currValue, row->state) = GetConditionAndState(tiers[i], row->rewardIndex);
         itemList.push_back(row);
     }

@@ -102,7 +102,7 @@ void zov_FirstChargeForm::GetTypeData() {
     for (size_t i = 0; i < rewards.size(); ++i) {
         auto day = std::make_shared<FirstChargeData>();
         day->dayReq = rewards[i].dayReq;
-        day->rewardItems = rewards[i].rewardItems;
+        day->rewardItems = rewards[i].rewardItems.ToVector();
         if (activity.isJoin && days >= 0 && static_cast<uint32_t>(days) >= day->dayReq)
             day->state = activity.SaveDataBit(2, static_cast<uint32_t>(i)) ? OpratingRewardState::Received
                                                                             : OpratingRewardState::Available;

@@ -87,7 +87,7 @@ void zov_RankingListView::GetRewardData() {
         row->index = static_cast<uint32_t>(k);
         row->rankingReq = bands[k].rankingReq;
         row->rewardReq = bands[k].rewardReq;
-        row->rewardItems = bands[k].rewardItems;
+        row->rewardItems = bands[k].rewardItems.ToVector();
         row->des = OperatingView::ParamAt(strParams, kBandDesParam + 2 * k);
         itemList.push_back(row);
         showParamList.push_back(ParseFlag(OperatingView::ParamAt(strParams, kBandFlagParam + 2 * k)));

@@ -47,9 +47,9 @@ void zov_RebateCostView::GetRewardData() {
         row->uniqueKey = uniqueKey;
         row->rewardIndex = static_cast<uint32_t>(i);
         row->isAll = tiers[i].isAll;
-        row->typeReq = tiers[i].typeReq;
+        row->typeReq = tiers[i].typeReq.ToVector();
         row->valueReq = tiers[i].valueReq;
-        row->rewardItems = tiers[i].rewardItems;
+        row->rewardItems = tiers[i].rewardItems.ToVector();
         // Tier positions past a byte never match the user data's byte keys.
         const auto spent = i <= UINT8_MAX ? userData.costValues.find(static_cast<uint8_t>(i)) : userData.costValues.end();
         row->costMoney = spent != userData.costValues.end() ? spent->second : 0;

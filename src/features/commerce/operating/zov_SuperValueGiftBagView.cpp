@@ -146,8 +146,8 @@ void zov_SuperValueGiftBagView::GetItemData() {
         row->rewardIndex = bit;
         row->cycleType = bag.cycleType;
         row->chequeInfo = bag.chequeInfo;
-        row->mustItems = bag.mustItems;
-        row->extraItems = bag.extraItems;
+        row->mustItems = bag.mustItems.ToVector();
+        row->extraItems = bag.extraItems.ToVector();
         row->rewardDes = DataManager::GetText4UI(bag.extraWeights.empty() ? kGiftBagContentsText : kGiftBagChanceText);
         row->bgName = OperatingView::ParamAt(strParams, 5 + 2 * k);
         row->titleName = OperatingView::ParamAt(strParams, 6 + 2 * k);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/RowList.h"
 #include "features/growth/gems/GemFormBase.h"
 #include "platform/ui/Button.h"
 
@@ -45,8 +46,8 @@ public:
     int32_t holeIdx = -1;
     bool showHoleInfo = false;
     // Global values 21 and 22's own lists (none without the rows).
-    const std::vector<uint32_t>* needItemIdList = nullptr;
-    const std::vector<uint32_t>* needItemCountList = nullptr;
+    const RowList<uint32_t>* needItemIdList = nullptr;
+    const RowList<uint32_t>* needItemCountList = nullptr;
     CodeShare::UIItemDataList holeItemList;
 
     // `costs`: the money cost and the cost records (needItemList) with their checks.

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/RowList.h"
 #include "features/growth/gems/GemFormBase.h"
 #include "platform/ui/Button.h"
 
@@ -42,8 +43,8 @@ public:
     std::shared_ptr<Item> currItem;
     bool showHoleInfo = false;
     // Global values 23 and 24's own lists (none without the rows).
-    const std::vector<uint32_t>* needItemIdList = nullptr;
-    const std::vector<uint32_t>* needItemCountList = nullptr;
+    const RowList<uint32_t>* needItemIdList = nullptr;
+    const RowList<uint32_t>* needItemCountList = nullptr;
     CodeShare::UIItemDataList holeItemList;
 
     // `costs`: the money cost and the cost records (needItemList) with their checks.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/DataManager.h"
+#include "data/RowList.h"
 #include "data/rows/GlobalValueId.h"
 #include "data/rows/SystemRows.h"
 #include "features/items/Item.h"
@@ -37,7 +38,7 @@ bool SameCell(const Item& a, const Item& b) {
     return a.GetItemSlotType() == b.GetItemSlotType() && a.GetItemSlot() == b.GetItemSlot();
 }
 
-const std::vector<uint32_t>* GlobalList(global_value_Id id) {
+const RowList<uint32_t>* GlobalList(global_value_Id id) {
     const GlobalValue* row = DataManager::GetGlobalValue(id);
     return row ? &row->u32Vals : nullptr;
 }

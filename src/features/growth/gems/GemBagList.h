@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/RowList.h"
 #include "ui/UIItemData.h"
 
 class Item;
@@ -32,6 +33,6 @@ void CutOne(CodeShare::UIItemDataList& list, const Item& cell);
 void AddOne(CodeShare::UIItemDataList& list, const CodeShare::UIItemDataPtr& record);
 
 // The u32 list of a global value as the table holds it (kept, only read); none without the row.
-const std::vector<uint32_t>* GlobalList(global_value_Id id);
+const RowList<uint32_t>* GlobalList(global_value_Id id);
 
 } // namespace GemBagList

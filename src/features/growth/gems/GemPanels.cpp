@@ -5,6 +5,7 @@
 #include <span>
 
 #include "buffer/NetBuffer.h"
+#include "data/RowList.h"
 #include "features/growth/GrowthFlow.h"
 #include "features/growth/gems/GemCosts.h"
 #include "features/items/Item.h"
@@ -24,7 +25,7 @@ void Turn(CodeShare::UIItemSlot* cell, bool on) {
         dataCell->mIcon3DModel->AntoRotate(on);
 }
 
-std::span<const uint32_t> ListOf(const std::vector<uint32_t>* list) {
+std::span<const uint32_t> ListOf(const RowList<uint32_t>* list) {
     return list ? std::span<const uint32_t>(*list) : std::span<const uint32_t>();
 }
 
@@ -96,7 +97,7 @@ void ShowInSlot(const plaf::Ref<qir_ItemDataSlot>& slot, const std::shared_ptr<I
     }
 }
 
-void ReadFixedCosts(GemCosts& costs, const std::vector<uint32_t>* ids, const std::vector<uint32_t>* counts,
+void ReadFixedCosts(GemCosts& costs, const RowList<uint32_t>* ids, const RowList<uint32_t>* counts,
                     std::string_view what, const plaf::Ref<plaf::Sprite>& icon, const plaf::Ref<plaf::Label>& label,
                     const plaf::Ref<CodeShare::UIItemGrid>& grid) {
     if (costs.Read(ListOf(ids), ListOf(counts), what)) costs.ShowMoney(icon, label);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/RowList.h"
 #include "platform/ObjectRef.h"
 #include "ui/UIItemData.h"
 
@@ -64,7 +65,7 @@ void TurnModels(CodeShare::UIItemSlot* slot, CodeShare::UIItemSlot* unslot);
 void ShowInSlot(const plaf::Ref<qir_ItemDataSlot>& slot, const std::shared_ptr<Item>& item);
 // The fixed costs of global-value lists (none: empty) read into `costs`, the money shown when
 // there is a money entry, the cost records bound to the grid.
-void ReadFixedCosts(GemCosts& costs, const std::vector<uint32_t>* ids, const std::vector<uint32_t>* counts,
+void ReadFixedCosts(GemCosts& costs, const RowList<uint32_t>* ids, const RowList<uint32_t>* counts,
                     std::string_view what, const plaf::Ref<plaf::Sprite>& icon, const plaf::Ref<plaf::Label>& label,
                     const plaf::Ref<CodeShare::UIItemGrid>& grid);
 // The continuation of a gem request: an RPC error, a reply too short (logged) or a result

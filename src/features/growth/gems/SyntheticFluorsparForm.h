@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/RowList.h"
 #include "features/growth/gems/GemFormBase.h"
 
 class Item;
@@ -35,8 +36,8 @@ public:
     uint32_t rate = 0;
     uint32_t suitItemSlot = 0, exItemSlot = 0;
     // Global values 15 and 16 (the table's own lists; empty without the rows).
-    const std::vector<uint32_t>* needItemIdList = nullptr;
-    const std::vector<uint32_t>* needItemCountList = nullptr;
+    const RowList<uint32_t>* needItemIdList = nullptr;
+    const RowList<uint32_t>* needItemCountList = nullptr;
 
     SyntheticFluorsparForm() : GemFormBase(GemOperationText::kFluorspar) {}
 

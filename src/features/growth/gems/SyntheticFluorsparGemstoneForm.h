@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/RowList.h"
 #include "features/growth/gems/GemFormBase.h"
 
 class Item;
@@ -32,8 +33,8 @@ public:
     // The chosen material's display copy, or none.
     std::shared_ptr<Item> currItem;
     // Global value 19's and 20's lists (the table's own; empty without the rows).
-    const std::vector<uint32_t>* needItemIdList = nullptr;
-    const std::vector<uint32_t>* needItemCountList = nullptr;
+    const RowList<uint32_t>* needItemIdList = nullptr;
+    const RowList<uint32_t>* needItemCountList = nullptr;
 
     SyntheticFluorsparGemstoneForm() : GemFormBase(GemOperationText::kGemSynthesis) {}
 

@@ -137,8 +137,8 @@ void InlaidTreasureEquipForm::GetNeedItemData() {
     needItemList.clear();
     const InlaidTreasureEquip* row = currItem ? DBMgr::Instance().tblInlaidTreasureEquip->GetEntry(currItem->GetItemTypeID()) : nullptr;
     if (row) {
-        const std::vector<uint32_t>& ids = row->consumeItems;
-        const std::vector<uint32_t>& counts = row->consumeNum;
+        const auto& ids = row->consumeItems;
+        const auto& counts = row->consumeNum;
         for (size_t i = 0; i < counts.size() && i < ids.size(); ++i) {
             if (counts[i] == 0) continue;
             if (ids[i] > kLastCurrency) {

@@ -50,11 +50,11 @@ bool OrvelSynthetizeForm::InitCfg() {
     else if (conditions->u32Vals.size() < kConditionEntries) missing += " 166 (fewer than 5 u32Vals)";
     if (!weight) missing += " 167";
     if (!show) missing += " 175";
-    if (weight) m_canPutInItemList = weight->u32Vals;
+    if (weight) m_canPutInItemList = weight->u32Vals.ToVector();
     if (show) m_showFakeItemID = show->value;
     if (conditions) {
         m_minEquipLevel = conditions->key;
-        const std::vector<uint32_t>& v = conditions->u32Vals;
+        const auto& v = conditions->u32Vals;
         auto at = [&v](size_t i) { return i < v.size() ? v[i] : 0u; };
         m_forgeLevelLimit = at(kForgeAt);
         m_addtionLevelLimit = at(kAddAt);

@@ -165,7 +165,7 @@ void WingSynthetizeForm::ResetLimitBase() {
                             ComposeShared::EntryOr0(row->specialForge, wings + k, "specialForge"),
                             ComposeShared::EntryOr0(row->specialAdd, wings + k, "specialAdd"));
     if (!row->xorItems.empty())
-        if (WingSynthetizeLimitSlot* p = place()) p->SetXorItems(row->xorItems);
+        if (WingSynthetizeLimitSlot* p = place()) p->SetXorItems(row->xorItems.ToVector());
     if (overflow) {
         plaf::Log::Warning("wing synthesis: recipe " + std::to_string(row->id) + " needs more than " +
                            std::to_string(m_maxPutItemCount) + " places");
@@ -180,7 +180,7 @@ void WingSynthetizeForm::ResetLimitBase() {
             max[i] = ComposeShared::EntryOr0(row->maxItemPro, i, "maxItemPro");
         }
         for (size_t i = next; i < m_synthetizePutSlots.size(); ++i)
-            m_synthetizePutSlots[i].SetProbabilityItem(row->liftingProbabilityItem, each, max);
+            m_synthetizePutSlots[i].SetProbabilityItem(row->liftingProbabilityItem.ToVector(), each, max);
     }
 }
 

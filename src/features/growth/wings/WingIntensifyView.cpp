@@ -37,7 +37,9 @@ constexpr uint32_t kFailedLevelKept = 6298, kFailedLevelLost = 6581, kFailedGone
 
 uint32_t Percent(float fraction) { return static_cast<uint32_t>(fraction * 100.0f); }
 
-template <class T> T At(const std::vector<T>& list, size_t i) { return i < list.size() ? list[i] : T{}; }
+template <class List> typename List::value_type At(const List& list, size_t i) {
+    return i < list.size() ? list[i] : typename List::value_type{};
+}
 
 } // namespace
 

@@ -39,7 +39,7 @@ public:
     }
     std::vector<uint32_t> List(global_value_Id id) {
         const GlobalValue* row = Row(id);
-        return row ? row->u32Vals : std::vector<uint32_t>{};
+        return row ? row->u32Vals.ToVector() : std::vector<uint32_t>{};
     }
 
     std::string missing;

@@ -1,6 +1,7 @@
 #include "features/items/cells/WearCheck.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "data/CTableCache.h"
@@ -30,7 +31,7 @@ constexpr int kGemWidth = 12;
 std::string TypeOf(const Item& item) { return "item type " + std::to_string(item.GetItemTypeID()); }
 
 // The career entry of c; a list too short to hold it counts as "may not wear".
-int32_t CareerEntry(const std::vector<int32_t>& occupationLimit, uint32_t c) {
+int32_t CareerEntry(std::span<const int32_t> occupationLimit, uint32_t c) {
     return c < occupationLimit.size() ? occupationLimit[c] : kMayNotWear;
 }
 
@@ -77,7 +78,7 @@ std::vector<WearCheck::CareerLine> WearCheck::CareerLines() const {
     return CareerLinesOf(equip->itemOccupationLimit);
 }
 
-std::vector<WearCheck::CareerLine> WearCheck::CareerLinesOf(const std::vector<int32_t>& occupationLimit) {
+std::vector<WearCheck::CareerLine> WearCheck::CareerLinesOf(std::span<const int32_t> occupationLimit) {
     std::vector<CareerLine> lines;
     const Hero& hero = Hero::Instance();
     const auto career = static_cast<uint32_t>(hero.Career());
@@ -145,8 +146,8 @@ bool WearCheck::AddBaseRequirements() {
         best = !normal;
         break;
     }
-    const std::vector<uint32_t>& types = best ? equip->bestReqAttTypes : equip->reqAttTypes;
-    const std::vector<uint32_t>& values = best ? equip->bestReqAttValues : equip->reqAttValues;
+    const auto& types = best ? equip->bestReqAttTypes : equip->reqAttTypes;
+    const auto& values = best ? equip->bestReqAttValues : equip->reqAttValues;
     if (values.size() < types.size())
         plaf::Log::Warning("wear check: " + TypeOf(*item) + " has more requirement types than values; the types without a value are left out");
     for (size_t i = 0; i < types.size() && i < values.size(); ++i) attLimitGroup[types[i]] += values[i];
@@ -179,9 +180,9 @@ void WearCheck::GetForgeBestLimitAtt(const EquipForgeAtt& lowerAtt, const EquipF
 void WearCheck::AddForgeIncrement(const EquipForgeAtt& lowerAtt, const EquipForgeAtt& hightAtt, bool best) {
     const ItemEquipPrototype* equip = item ? item->GetEquipProto() : nullptr;
     if (!equip) return;
-    const std::vector<uint32_t>& higher = best ? hightAtt.bestReqAttValues : hightAtt.reqAttValues;
-    const std::vector<uint32_t>& lower = best ? lowerAtt.bestReqAttValues : lowerAtt.reqAttValues;
-    const std::vector<uint32_t>& types = best ? equip->bestReqAttTypes : equip->reqAttTypes;
+    const auto& higher = best ? hightAtt.bestReqAttValues : hightAtt.reqAttValues;
+    const auto& lower = best ? lowerAtt.bestReqAttValues : lowerAtt.reqAttValues;
+    const auto& types = best ? equip->bestReqAttTypes : equip->reqAttTypes;
     if (higher.empty()) return;
     const uint32_t forge = itemProp ? itemProp->itemEquipForgeLevel : 0;
     const uint32_t span = hightAtt.level - lowerAtt.level;
@@ -209,7 +210,7 @@ uint32_t WearCheck::RegenerateAttType() const {
 
 bool WearCheck::SetGlobalData(uint32_t num_1, uint32_t num_2) {
     if (const GlobalValue* pairs = DataManager::GetGlobalValue(global_value_Id::EquipmentAttribute)) {
-        const std::vector<uint32_t>& u = pairs->u32Vals;
+        const auto& u = pairs->u32Vals;
         for (size_t i = 0; i + 1 < u.size(); i += 2)
             if (!Dic_EquipmentAtt.count(u[i])) Dic_EquipmentAtt[u[i]] = u[i + 1];
     }

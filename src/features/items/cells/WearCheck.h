@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "app/OrderedDir.h"
@@ -172,7 +173,7 @@ public:
     std::vector<CareerLine> CareerLines() const;
     // The same lines from a career list of any prototype (a wing's); an entry missing counts
     // as -1.
-    static std::vector<CareerLine> CareerLinesOf(const std::vector<int32_t>& occupationLimit);
+    static std::vector<CareerLine> CareerLinesOf(std::span<const int32_t> occupationLimit);
     // Clears attLimitGroup and adds the prototype's requirements of the rule's base lists,
     // summing a type that occurs twice. False when no list was used.
     bool AddBaseRequirements();

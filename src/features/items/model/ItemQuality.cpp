@@ -7,6 +7,7 @@
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
+#include "data/RowList.h"
 #include "data/ports/ResourcePort.h"
 #include "data/rows/GrowthRows.h"
 #include "data/rows/ItemRows.h"
@@ -62,7 +63,7 @@ bool Item::IsExcellent() const {
     const inst_item_prop& prop = *m_itemProp;
     if (inst_item_prop::HasAny(prop.itemEquipExcellentAttrIdxs) || inst_item_prop::HasAny(prop.itemWingExcellentAttrIdxs))
         return true;
-    const std::vector<uint32_t>* keys = prop.GetItemexcellentAttKeys();
+    const RowList<uint32_t>* keys = prop.GetItemexcellentAttKeys();
     return keys && !keys->empty();
 }
 

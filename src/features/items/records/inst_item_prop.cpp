@@ -7,6 +7,7 @@
 #include "app/Utils.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
+#include "data/RowList.h"
 #include "data/rows/ItemRows.h"
 #include "data/rows/ItemSideRows.h"
 #include "data/rows/WingRows.h"
@@ -54,7 +55,7 @@ const SharedList<uint8_t>& inst_item_prop::GetOrderItemEquipExcellentAttrIdxs() 
     return itemEquipExcellentAttrIdxs;
 }
 
-const std::vector<uint32_t>* inst_item_prop::GetItemexcellentAttKeys() const {
+const RowList<uint32_t>* inst_item_prop::GetItemexcellentAttKeys() const {
     const ItemWingPrototype* wing = DBMgr::Instance().tblItemWingPrototype->GetEntry(itemTypeID);
     if (!wing || wing->excellentAttKeys2.empty()) return nullptr;
     return &wing->excellentAttKeys2;

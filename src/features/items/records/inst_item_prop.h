@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/RowList.h"
 #include "features/items/records/FSpellInfo.h"
 
 class NetBuffer;
@@ -261,7 +262,7 @@ public:
     // when absent).
     const SharedList<uint8_t>& GetOrderItemEquipExcellentAttrIdxs();
     // The wing prototype row's own excellentAttKeys2 list; null without a row or when it is empty.
-    const std::vector<uint32_t>* GetItemexcellentAttKeys() const;
+    const RowList<uint32_t>* GetItemexcellentAttKeys() const;
     uint32_t FishWeight() const { return fishWeight; }
 
     // The list exists and holds something.

@@ -117,8 +117,8 @@ void EquipTips::GetSkillAttData() {
 void EquipTips::GetLuckyAttData() {
     if (!inst_item_prop::HasAny(itemProp->itemEquipLuckyAttrIdxs)) return;
     const bool best = IsHighestGrade();
-    const std::vector<uint32_t>& keys = best ? equipProto->bestLuckyAttKey : equipProto->ordyLuckyAttKey;
-    const std::vector<double>& values = best ? equipProto->bestLuckyAttValue : equipProto->ordyLuckyAttValue;
+    const auto& keys = best ? equipProto->bestLuckyAttKey : equipProto->ordyLuckyAttKey;
+    const auto& values = best ? equipProto->bestLuckyAttValue : equipProto->ordyLuckyAttValue;
     if (keys.empty() || values.empty()) return;
     std::vector<uint8_t> sorted = *itemProp->itemEquipLuckyAttrIdxs;
     std::sort(sorted.begin(), sorted.end());
@@ -144,8 +144,8 @@ void EquipTips::GetExcellentAttData() {
     if (!inst_item_prop::HasAny(itemProp->itemEquipExcellentAttrIdxs)) return;
     plaf::SetActive(excellentLbl, true);
     const bool best = IsHighestGrade();
-    const std::vector<uint32_t>& keys = best ? equipProto->bestExcellentAttKey : equipProto->ordyExcellentAttKey;
-    const std::vector<double>& values = best ? equipProto->bestExcellentAttValue : equipProto->ordyExcellentAttValue;
+    const auto& keys = best ? equipProto->bestExcellentAttKey : equipProto->ordyExcellentAttKey;
+    const auto& values = best ? equipProto->bestExcellentAttValue : equipProto->ordyExcellentAttValue;
     std::string text;
     for (uint8_t k : *itemProp->GetOrderItemEquipExcellentAttrIdxs()) {
         if (k >= keys.size() || k >= values.size()) continue;

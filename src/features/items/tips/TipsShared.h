@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ namespace TipsShared {
 using AttGroup = OrderedDir<uint32_t, double>;
 
 // Adds (types[i], values[i]) for every position both lists have, summing a repeated id.
-template <class V> void AddPairs(AttGroup& group, const std::vector<uint32_t>& types, const std::vector<V>& values) {
+template <class Values> void AddPairs(AttGroup& group, std::span<const uint32_t> types, const Values& values) {
     for (size_t i = 0; i < types.size() && i < values.size(); ++i) group[types[i]] += static_cast<double>(values[i]);
 }
 
@@ -37,8 +38,8 @@ std::string CareerLimitText(const std::vector<WearCheck::CareerLine>& lines);
 
 // The attribute lists and level of one forge row.
 struct ForgeRowLists {
-    const std::vector<uint32_t>& ids;
-    const std::vector<double>& values;
+    std::span<const uint32_t> ids;
+    std::span<const double> values;
     uint32_t level;
 };
 // The forge bonus at `forge` between the rows around it: for each value of the upper row, an

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "app/CTimeZoneMgr.h"
@@ -42,8 +43,8 @@ constexpr const char* kWingResetTask = "ResetPosition";
 
 // One "{0}{1}\n" line per index with the attribute keys[n] and values[n]; an index past
 // either list is skipped.
-std::string WingIndexedLines(const std::vector<uint8_t>& indexes, const std::vector<uint32_t>& keys,
-                         const std::vector<double>& values) {
+std::string WingIndexedLines(std::span<const uint8_t> indexes, std::span<const uint32_t> keys,
+                         std::span<const double> values) {
     std::string text;
     for (uint8_t n : indexes)
         if (n < keys.size() && n < values.size())

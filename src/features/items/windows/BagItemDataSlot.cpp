@@ -1,5 +1,6 @@
 #include "features/items/windows/BagItemDataSlot.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -128,9 +129,9 @@ bool BagItemDataSlot::DrawCareerMark() {
 }
 
 void BagItemDataSlot::AddForgedRequirement(std::map<uint32_t, double>& group, const EquipForgeAtt& high, const EquipForgeAtt& low,
-                                           const std::vector<uint32_t>& types, uint32_t forgeLevel, bool best) {
-    const std::vector<uint32_t>& highList = best ? high.bestReqAttValues : high.reqAttValues;
-    const std::vector<uint32_t>& lowList = best ? low.bestReqAttValues : low.reqAttValues;
+                                           std::span<const uint32_t> types, uint32_t forgeLevel, bool best) {
+    const auto& highList = best ? high.bestReqAttValues : high.reqAttValues;
+    const auto& lowList = best ? low.bestReqAttValues : low.reqAttValues;
     const int64_t levels = int64_t{high.level} - int64_t{low.level};
     for (size_t i = 0; i < highList.size() && i < lowList.size() && i < types.size(); ++i) {
         const int64_t lowValue = lowList[i];

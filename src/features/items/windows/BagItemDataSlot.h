@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -73,7 +74,7 @@ public:
     // best ones for a highest-grade item), with the attribute types of `types`. Worked in
     // signed arithmetic: a requirement that falls between the rows stays between them.
     static void AddForgedRequirement(std::map<uint32_t, double>& group, const EquipForgeAtt& high, const EquipForgeAtt& low,
-                                     const std::vector<uint32_t>& types, uint32_t forgeLevel, bool best);
+                                     std::span<const uint32_t> types, uint32_t forgeLevel, bool best);
 
 protected:
     void Awake() override;

@@ -140,8 +140,8 @@ void ItemTipsBase::GetSpecialUseModuleData() {
     DestroySpecialButtons();
     const Operations& operations = TipOperations();
     for (const ItemUseInfo* row : userInfoList) {
-        if (limitMapList.empty() && !row->limitMap.empty()) limitMapList = row->limitMap;
-        else if (notLimitMapList.empty() && !row->notLimitMap.empty()) notLimitMapList = row->notLimitMap;
+        if (limitMapList.empty() && !row->limitMap.empty()) limitMapList = row->limitMap.ToVector();
+        else if (notLimitMapList.empty() && !row->notLimitMap.empty()) notLimitMapList = row->notLimitMap.ToVector();
         if (openFormId == 0 && row->formId != 0) {
             openFormId = row->formId;
             openFormArg = row->formArgs;

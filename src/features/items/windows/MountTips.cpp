@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "app/GameTools.h"
 #include "app/MPETypes.h"
@@ -56,7 +57,7 @@ constexpr int32_t kLastCareer = 11;
 constexpr size_t kGroups = 4;
 constexpr const char* kBlueText = "[78A9F1]{0}[-]";
 
-bool HasId(const std::vector<uint32_t>& ids, uint32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool HasId(std::span<const uint32_t> ids, uint32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 void ShowText(const plaf::Ref<plaf::Label>& label, bool shown, const std::string& text) {
     if (plaf::Label* l = label.Get()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "app/MPETypes.h"
@@ -89,7 +90,7 @@ void PetguardTips::OnOpen() {
     RepositionAttTable();
 }
 
-void PetguardTips::AppendAttributes(const std::vector<uint32_t>& ids, const std::vector<double>& values,
+void PetguardTips::AppendAttributes(std::span<const uint32_t> ids, std::span<const double> values,
                                     AttributeLines& group, std::string& text) {
     const size_t n = std::min(ids.size(), values.size());
     for (size_t i = 0; i < n; ++i) {
@@ -150,7 +151,7 @@ void PetguardTips::GetItemInfo() {
 void PetguardTips::RedFortressDes() {
     const GlobalValue* bounds = DataRules::GetGlobalValue(global_value_Id::RedFortressOrdinary);
     if (!bounds) return;
-    const std::vector<uint32_t>& v = bounds->u32Vals;
+    const auto& v = bounds->u32Vals;
     const LevelBands::List bands = LevelBands::Between(v, 0, static_cast<int64_t>(v.size()));
     mRedFortressGroups.assign(bands.begin(), bands.end());
     if (CodeShare::UIItemGrid* grid = redFortressGrid.Get()) grid->DataProvider(&mRedFortressGroups);

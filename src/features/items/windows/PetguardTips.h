@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -57,7 +58,7 @@ public:
 
 private:
     // Stores the row's attributes (ids 1x45 under 1x08) into `group` and appends their lines.
-    static void AppendAttributes(const std::vector<uint32_t>& ids, const std::vector<double>& values,
+    static void AppendAttributes(std::span<const uint32_t> ids, std::span<const double> values,
                                  AttributeLines& group, std::string& text);
     // The durability line of an elf row, "" when there is nothing to show.
     std::string DurabilityText() const;

@@ -163,7 +163,7 @@ void RankPlayerAttributeForm::GetCareerData() {
     m_heroPotential.clear();
     if (!m_rankPack) return;
     const uint32_t career = m_rankPack->m_career;
-    if (const HeroCreateInfo* row = DBMgr::Instance().tblHeroCreateInfo->GetEntry(career)) m_heroPotential = row->disAttrValue;
+    if (const HeroCreateInfo* row = DBMgr::Instance().tblHeroCreateInfo->GetEntry(career)) m_heroPotential = row->disAttrValue.ToVector();
     // Lists shorter than the entries read count 0 for the missing entries.
     const auto points = [this](PotentialType type) {
         const size_t i = static_cast<size_t>(type);

@@ -1,6 +1,7 @@
 #include "features/pets/attributes/TurnBornForm.h"
 
 #include <limits>
+#include <span>
 #include <string>
 
 #include "app/PlafHelper.h"
@@ -45,7 +46,7 @@ void Bind(const plaf::Ref<CodeShare::UIItemGrid>& grid, CodeShare::UIItemDataLis
 }
 
 // The fixed entries of parallel id and count lists (a currency type shows as its item).
-void AppendFixed(CodeShare::UIItemDataList& list, const std::vector<uint32_t>& ids, const std::vector<uint32_t>& counts) {
+void AppendFixed(CodeShare::UIItemDataList& list, std::span<const uint32_t> ids, std::span<const uint32_t> counts) {
     for (size_t i = 0; i < ids.size() && i < counts.size(); ++i)
         if (auto record = Item::CreateGameItemData(ids[i], counts[i], false, true, kNoBagIndex)) list.push_back(record);
 }

@@ -1,6 +1,7 @@
 #include "features/pets/souls/AmuletTips.h"
 
 #include <algorithm>
+#include <span>
 
 #include "app/MPEventManager.h"
 #include "app/StringBuilderManager.h"
@@ -47,14 +48,16 @@ constexpr uint32_t kAmuletElementItemClass = 18, kAmuletSoulSubClass = 2;
 
 std::string AmuletUiText(uint32_t id) { return DataManager::GetText4UI(id); }
 
-template <class V> V AmuletAt(const std::vector<V>& list, size_t i) { return i < list.size() ? list[i] : V{}; }
+template <class List> typename List::value_type AmuletAt(const List& list, size_t i) {
+    return i < list.size() ? list[i] : typename List::value_type{};
+}
 
 // The forge row at `key` if it belongs to item type `type`: rows of another type count as missing.
 const AmuletForgeAtt* AmuletOwnRow(const AmuletForgeAtt* row, uint32_t type) {
     return row && row->id / 100 == type ? row : nullptr;
 }
 
-std::string AmuletAttrLines(const std::vector<uint32_t>& types, const std::vector<double>& values, const char* format) {
+std::string AmuletAttrLines(std::span<const uint32_t> types, std::span<const double> values, const char* format) {
     std::string text;
     for (size_t i = 0; i < types.size() && i < values.size(); ++i)
         text += AttrToStringTools::FormatStrNameAndValueByString(format, types[i], values[i]);

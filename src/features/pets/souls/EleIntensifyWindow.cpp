@@ -245,8 +245,8 @@ void EleIntensifyWindow::GetNeedItemData() {
     const ErtlAttr* row = SoulRules::FindAttr(currenEle->GetItemTypeID(), stageSwitch, lastLevel + 1);
     if (!row) return;
     _data = row;
-    const std::vector<uint32_t>& items = row->consumeItems;
-    const std::vector<uint32_t>& counts = row->consumeNum;
+    const auto& items = row->consumeItems;
+    const auto& counts = row->consumeNum;
     for (size_t i = 0; i + 1 < items.size(); ++i) {
         auto record = std::make_shared<elemIntensifyData>();
         record->itemTypeID = items[i];

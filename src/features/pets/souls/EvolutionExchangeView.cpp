@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ const Creature* NpcArg(const std::any& value) {
     return nullptr;
 }
 
-const FItemInfo* First(const std::vector<FItemInfo>& list) { return list.empty() ? nullptr : &list.front(); }
+const FItemInfo* First(std::span<const FItemInfo> list) { return list.empty() ? nullptr : &list.front(); }
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <span>
 #include <string_view>
 
 #include "app/StringBuilderManager.h"
@@ -22,7 +23,7 @@ constexpr const char* kNoItemError = "ERROR ! Get item data from pck failed !";
 
 // The display items of the packed item texts, appended in order; false at the first text
 // that makes no item.
-bool MakeItems(const std::vector<std::string>& props, std::vector<std::shared_ptr<Item>>& items) {
+bool MakeItems(std::span<const std::string> props, std::vector<std::shared_ptr<Item>>& items) {
     for (const std::string& text : props) {
         std::shared_ptr<Item> item = PackedItems::MakeItem(text);
         if (!item) {

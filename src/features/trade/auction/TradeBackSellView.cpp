@@ -116,7 +116,7 @@ void TradeBackSellView::Awake() {
 
     if (const GlobalValue* limits = DataManager::GetGlobalValue(global_value_Id::AuctionOnceCoinMaxNumber)) {
         tradeMinPrice = limits->value;
-        const std::vector<uint32_t>& v = limits->u32Vals;
+        const auto& v = limits->u32Vals;
         sellSoulGemMaxCount = v.size() > 0 ? v[0] : 0;
         sellBlessGemMaxCount = v.size() > 1 ? v[1] : 0;
         sellGoldMaxCount = v.size() > 2 ? v[2] : 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <span>
 
 #include "app/StringBuilderManager.h"
 #include "data/CTableCache.h"
@@ -48,7 +49,9 @@ std::string Fill(std::string_view format, const std::vector<FormatArg>& args) {
     return StringBuilderManager::FormatArgsOrKeep(format, args, "goods detail");
 }
 
-template <class T> const T* At(const std::vector<T>& list, size_t i) { return i < list.size() ? &list[i] : nullptr; }
+template <class List> const typename List::value_type* At(const List& list, size_t i) {
+    return i < list.size() ? &list[i] : nullptr;
+}
 
 std::string ReplaceAll(std::string text, char from, char to) {
     std::replace(text.begin(), text.end(), from, to);
@@ -186,8 +189,8 @@ std::string GoodsDetailText::GetSkillAttData() const {
     return out;
 }
 
-std::string GoodsDetailText::AttLines(uint32_t caption, const std::vector<uint8_t>& indexes, const std::vector<uint32_t>& keys,
-                                      const std::vector<double>& values) {
+std::string GoodsDetailText::AttLines(uint32_t caption, std::span<const uint8_t> indexes, std::span<const uint32_t> keys,
+                                      std::span<const double> values) {
     std::string out;
     const std::string format = Text(caption) + "({0}{1})\n";
     for (uint8_t index : indexes) {
@@ -305,7 +308,7 @@ std::string GoodsDetailText::GetPetguardInfo(uint32_t itemId) const {
     if (const ElfConfig* row = DBMgr::Instance().tblElfConfig->GetEntry(itemId)) {
         if (!row->isautopick.empty()) out += Text(kTextAutoPick) + "\n";
         const std::vector<uint32_t> percent = DataManager::GetGlobalValueU32Vals(global_value_Id::FloatingPointAttID);
-        auto lines = [&](const std::vector<uint32_t>& types, const std::vector<double>& values) {
+        auto lines = [&](std::span<const uint32_t> types, std::span<const double> values) {
             for (size_t i = 0; i < types.size(); ++i) {
                 const double* value = At(values, i);
                 if (!value) break;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -75,8 +76,8 @@ private:
     std::string PotentialLines() const;
     void AddLimit(uint32_t type, double value);
     // Caption text, then "({name}{value})" of keys[i], values[i] for each index i.
-    static std::string AttLines(uint32_t caption, const std::vector<uint8_t>& indexes, const std::vector<uint32_t>& keys,
-                                const std::vector<double>& values);
+    static std::string AttLines(uint32_t caption, std::span<const uint8_t> indexes, std::span<const uint32_t> keys,
+                                std::span<const double> values);
 
     Window mWindow;
 };

@@ -34,8 +34,8 @@ void stShopItem::CopyRowFields(const shop_prototype& row) {
     m_costType = row.CostType;
     m_itemId = row.itemTypeID;
     m_sellCountOneGroup = row.itemCount;
-    m_strengthenAndAddLevel = row.strengthenAndAddLevel;
-    m_itemCareerList = row.careerLimit;
+    m_strengthenAndAddLevel = row.strengthenAndAddLevel.ToVector();
+    m_itemCareerList = row.careerLimit.ToVector();
     m_shopStock.m_alreadyBuy = 0;
     m_originalCost = row.CostPrice;
     m_nowCost = row.discountPrice;

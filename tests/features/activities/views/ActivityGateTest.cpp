@@ -148,7 +148,7 @@ protected:
         CTimeZoneMgr::SetGameTimeLoader([this](uint32_t id) -> std::optional<CTimeZoneMgr::GameTimeRow> {
             const GameTime* row = db.tblGameTime->GetEntry(id);
             if (!row) return std::nullopt;
-            return CTimeZoneMgr::GameTimeRow{row->actvtDays, row->strTimes, row->actvtHours};
+            return CTimeZoneMgr::GameTimeRow{row->actvtDays.ToVector(), row->strTimes, row->actvtHours.ToVector()};
         });
         plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
         uitest::UseTemplates({uitest::NoteNames(pushed), uitest::BuiltInTemplates()});

@@ -103,7 +103,7 @@ protected:
         CTimeZoneMgr::SetGameTimeLoader([this](uint32_t id) -> std::optional<CTimeZoneMgr::GameTimeRow> {
             const GameTime* row = db.tblGameTime->GetEntry(id);
             if (!row) return std::nullopt;
-            return CTimeZoneMgr::GameTimeRow{row->actvtDays, row->strTimes, row->actvtHours};
+            return CTimeZoneMgr::GameTimeRow{row->actvtDays.ToVector(), row->strTimes, row->actvtHours.ToVector()};
         });
         PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { bubbles.push_back(text); };
         plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
