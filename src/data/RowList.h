@@ -37,7 +37,7 @@ public:
     RowList(size_t n, const T& value) { assign(n, value); }
     RowList(std::initializer_list<T> values) { assign(values.begin(), values.end()); }
     template <std::input_iterator It> RowList(It first, It last) { assign(first, last); }
-    RowList(const std::vector<T>& values) { assign(values.begin(), values.end()); }
+    explicit RowList(const std::vector<T>& values) { assign(values.begin(), values.end()); }
     RowList(const RowList& other) { assign(other.begin(), other.end()); }
     RowList(RowList&& other) noexcept
         : mData(std::exchange(other.mData, nullptr)), mSize(std::exchange(other.mSize, 0)),
@@ -58,10 +58,6 @@ public:
         return *this;
     }
     RowList& operator=(std::initializer_list<T> values) {
-        assign(values.begin(), values.end());
-        return *this;
-    }
-    RowList& operator=(const std::vector<T>& values) {
         assign(values.begin(), values.end());
         return *this;
     }

@@ -10,6 +10,7 @@
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
+#include "data/RowList.h"
 #include "data/rows/GlobalValueId.h"
 #include "data/Text4UI.h"
 #include "data/rows/QuestRows.h"
@@ -53,14 +54,14 @@ void Banner(const QuestPrototype* proto, int32_t kind) {
 
 const QuestPrototype* Row(uint32_t questTypeID) { return DBMgr::Instance().tblQuestPrototype->GetEntry(questTypeID); }
 
-template <class T> std::vector<T> ReadRows(NetBuffer& packet, std::size_t count) {
-    std::vector<T> rows(count);
+template <class T> RowList<T> ReadRows(NetBuffer& packet, std::size_t count) {
+    RowList<T> rows(count);
     for (T& row : rows) row.LoadFromBuffer(packet);
     return rows;
 }
 
-std::vector<uint32_t> ReadDialogues(NetBuffer& packet) {
-    std::vector<uint32_t> ids(5);
+RowList<uint32_t> ReadDialogues(NetBuffer& packet) {
+    RowList<uint32_t> ids(5);
     for (uint32_t& id : ids) packet.Read(id);
     return ids;
 }

@@ -160,7 +160,7 @@ TEST_F(ReliveFormTest, TheAutomaticReviveSendsTheFirstAllowedSafeWayAfterTheGlob
     } cases[] = {{{1, 3}, {"138:03"}}, {{2}, {"138:02"}}, {{}, {}}};
     size_t before = 0;
     for (const Case& c : cases) {
-        special.allow_revive_type = c.allowed;
+        special.allow_revive_type.assign(c.allowed.begin(), c.allowed.end());
         ASSERT_NE(Open(), nullptr);
         StepSeconds(14.9);
         EXPECT_TRUE(IsOpen());
@@ -235,8 +235,8 @@ TEST_F(ReliveFormTest, TheInPlaceCostTakesTheFirstPayableOptionElseTheLast) {
                  {"the held item first", {5001, 3}, {1, 10}, 1, 5, {5001, 1}},
                  {"two items needed, one held: the last option", {5001, 3}, {2, 10}, 1, 5, {3, 10}}};
     for (const Case& c : cases) {
-        special.rune_type_revive = c.types;
-        special.rune_num_revive = c.counts;
+        special.rune_type_revive.assign(c.types.begin(), c.types.end());
+        special.rune_num_revive.assign(c.counts.begin(), c.counts.end());
         items = c.items;
         SetCheque(3, c.money);
         EXPECT_EQ(form->GetReviveCost(), c.cost) << c.name;

@@ -203,7 +203,7 @@ protected:
     // The NPC function whose branches make the recipe-type list (entry 0 is not a branch).
     const npc_function* Function(std::vector<uint32_t> branches) {
         function = std::make_unique<npc_function>();
-        function->funcVParams1 = std::move(branches);
+        function->funcVParams1.assign(branches.begin(), branches.end());
         return function.get();
     }
     template <class T> T* Open(const std::string& name, const std::string& param, const npc_function* f = nullptr) {

@@ -240,7 +240,7 @@ void ItemSelect::Toggle(const Side& side) {
     // Nothing of this side in the bag: the store of its potions.
     const GlobalValue* goods = DataManager::GetGlobalValue(side.storeList);
     auto arg = std::make_shared<CodeShare::FormParamter>(goods ? goods->key : 0u, goods ? goods->value : 0u, 0u,
-                                                         goods ? goods->u32Vals : std::vector<uint32_t>{});
+                                                         goods ? goods->u32Vals.ToVector() : std::vector<uint32_t>{});
     if (CodeShare::UIMainLayer* layer = CodeShare::UIMainLayer::Instance()) layer->PushForm("qir_StoreView", arg);
 }
 

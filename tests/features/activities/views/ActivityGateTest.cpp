@@ -79,7 +79,7 @@ npc_function Function(uint32_t id, CharFuncType type, std::vector<uint32_t> para
     npc_function f;
     f.Id = id;
     f.funcType = static_cast<uint32_t>(type);
-    f.funcVParams1 = std::move(params);
+    f.funcVParams1.assign(params.begin(), params.end());
     return f;
 }
 
