@@ -14,6 +14,7 @@
 
 #include "data/HashRows.h"
 #include "data/ITableCache.h"
+#include "data/RowArena.h"
 #include "data/SortedRows.h"
 
 class NetBuffer;
@@ -103,5 +104,6 @@ private:
     }
 
     std::atomic<bool> mPublished{false};
+    RowArena mArena;  // the rows' short lists; declared first, so it goes after them
     Rows mRows;
 };

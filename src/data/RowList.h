@@ -3,6 +3,10 @@
 // of list fields, most of them short or empty, so the header is a good part of what the
 // tables keep. The interface is the part of std::vector's that row code uses; iterators
 // are plain pointers, and a list is also a std::span of its elements.
+//
+// While a table is being read on this thread (RowArena::Current()), the storage `reserve`
+// gives a list comes from the table's arena: such a list is marked as borrowing it and never
+// frees it. Growing it later moves it to the heap; a copy's storage is always its own.
 #pragma once
 
 #include <algorithm>
@@ -17,6 +21,8 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "data/RowArena.h"
 
 template <class T> class RowList {
 public:
@@ -64,20 +70,20 @@ public:
 
     template <std::input_iterator It> void assign(It first, It last) {
         clear();
-        if constexpr (std::forward_iterator<It>) reserve(static_cast<size_t>(std::distance(first, last)));
+        if constexpr (std::forward_iterator<It>) ReserveOwn(static_cast<size_t>(std::distance(first, last)));
         for (; first != last; ++first) emplace_back(*first);
     }
     void assign(size_t n, const T& value) {
         clear();
-        reserve(n);
+        ReserveOwn(n);
         for (size_t i = 0; i < n; ++i) emplace_back(value);
     }
     void assign(std::initializer_list<T> values) { assign(values.begin(), values.end()); }
 
     size_t size() const noexcept { return mSize; }
     bool empty() const noexcept { return mSize == 0; }
-    size_t capacity() const noexcept { return mCapacity; }
-    static constexpr size_t max_size() noexcept { return UINT32_MAX; }
+    size_t capacity() const noexcept { return mCapacity & ~kBorrowed; }
+    static constexpr size_t max_size() noexcept { return kBorrowed - 1; }
     T* data() noexcept { return mData; }
     const T* data() const noexcept { return mData; }
 
@@ -106,10 +112,10 @@ public:
     std::vector<T> ToVector() const { return std::vector<T>(begin(), end()); }
 
     void reserve(size_t n) {
-        if (n > mCapacity) Reallocate(n);
+        if (n > capacity()) Reallocate(n, true);
     }
     void shrink_to_fit() {
-        if (mSize < mCapacity) Reallocate(mSize);
+        if (mSize < capacity()) Reallocate(mSize, false);
     }
     void clear() noexcept {
         std::destroy(begin(), end());
@@ -123,10 +129,10 @@ public:
     void push_back(const T& value) { emplace_back(value); }
     void push_back(T&& value) { emplace_back(std::move(value)); }
     template <class... Args> T& emplace_back(Args&&... args) {
-        if (mSize == mCapacity) {
+        if (mSize == capacity()) {
             // The argument may be one of the elements: build the new one before moving them.
             T made(std::forward<Args>(args)...);
-            Reallocate(Grown(mSize + 1));
+            Reallocate(Grown(mSize + 1), false);
             ::new (static_cast<void*>(mData + mSize)) T(std::move(made));
         } else {
             ::new (static_cast<void*>(mData + mSize)) T(std::forward<Args>(args)...);
@@ -143,7 +149,7 @@ public:
     iterator insert(const_iterator pos, size_t n, const T& value) {
         return Rotated(pos, [&] {
             T copy(value);
-            reserve(mSize + n);
+            ReserveOwn(mSize + n);
             for (size_t i = 0; i < n; ++i) emplace_back(copy);
         });
     }
@@ -191,21 +197,31 @@ private:
         return i;
     }
     static size_t Grown(size_t needed) {
-        if (needed > max_size()) throw std::length_error("RowList: more than 2^32-1 elements");
+        if (needed > max_size()) throw std::length_error("RowList: more than 2^31-1 elements");
         return std::clamp<size_t>(size_t{2} * needed - 1, 4, max_size());
     }
-    // Moves the elements to storage for `n` (at least size()) elements.
-    void Reallocate(size_t n) {
-        if (n > max_size()) throw std::length_error("RowList: more than 2^32-1 elements");
-        std::allocator<T> alloc;
-        T* fresh = n ? alloc.allocate(n) : nullptr;
+    void ReserveOwn(size_t n) {
+        if (n > capacity()) Reallocate(n, false);
+    }
+    // Moves the elements to storage for `n` (at least size()) elements: the current arena's
+    // when `mayBorrow` and there is one, else the heap's.
+    void Reallocate(size_t n, bool mayBorrow) {
+        if (n > max_size()) throw std::length_error("RowList: more than 2^31-1 elements");
+        T* fresh = nullptr;
+        uint32_t borrowed = 0;
+        if (n > 0) {
+            if (RowArena* arena = mayBorrow ? RowArena::Current() : nullptr)
+                fresh = static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T)));
+            if (fresh) borrowed = kBorrowed;
+            else fresh = std::allocator<T>().allocate(n);
+        }
         if constexpr (std::is_nothrow_move_constructible_v<T>) {
             std::uninitialized_move(begin(), end(), fresh);
         } else {
             try {
                 std::uninitialized_copy(begin(), end(), fresh);
             } catch (...) {
-                alloc.deallocate(fresh, n);
+                if (!borrowed) std::allocator<T>().deallocate(fresh, n);
                 throw;
             }
         }
@@ -213,12 +229,12 @@ private:
         Release();
         mData = fresh;
         mSize = size;
-        mCapacity = static_cast<uint32_t>(n);
+        mCapacity = static_cast<uint32_t>(n) | borrowed;
     }
     void Release() noexcept {
         if (!mData) return;
         std::destroy(begin(), end());
-        std::allocator<T>().deallocate(mData, mCapacity);
+        if (!(mCapacity & kBorrowed)) std::allocator<T>().deallocate(mData, mCapacity);
         mData = nullptr;
         mSize = 0;
         mCapacity = 0;
@@ -241,7 +257,10 @@ private:
         return mData + at;
     }
 
+    // The capacity's top bit: the storage is an arena's.
+    static constexpr uint32_t kBorrowed = 0x80000000u;
+
     T* mData = nullptr;
     uint32_t mSize = 0;
-    uint32_t mCapacity = 0;
+    uint32_t mCapacity = 0;  // with kBorrowed
 };

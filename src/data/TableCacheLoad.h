@@ -12,6 +12,7 @@
 
 #include "data/BinaryHelper.h"
 #include "data/CTableCache.h"
+#include "data/RowArena.h"
 #include "data/RowOrder.h"
 #include "data/TableBlock.h"
 #include "data/TableRef.h"
@@ -31,6 +32,8 @@ bool CTableCache<T>::LoadData(const DBTableIndexMap& tblIdxs, std::span<const ui
 }
 
 template <class T> void CTableCache<T>::FillRows(std::vector<uint8_t> rowData) {
+    // The rows' short lists are kept in the table's arena.
+    RowArena::Scope arena(mArena);
     int size = static_cast<int>(rowData.size());
     NetBuffer buffer(std::move(rowData), 0, size);
     uint32_t hint = BinaryHelper::Read7BitEncodedInt(buffer);

@@ -1,0 +1,43 @@
+// Storage for the lists of one table's rows: a table's load takes its short lists from chunks
+// of the table's own arena instead of one heap allocation each, and the chunks go with the
+// table. Loading a full database reads millions of short lists, and their allocations were
+// most of the rows' cost.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+class RowArena {
+public:
+    RowArena() = default;
+    RowArena(const RowArena&) = delete;
+    RowArena& operator=(const RowArena&) = delete;
+
+    // `bytes` aligned to `align` (at most alignof(std::max_align_t)), kept until the arena
+    // goes; null for a request the heap serves better (a long list).
+    void* Allocate(size_t bytes, size_t align);
+
+    // The arena of the table being read on this thread, if any.
+    static RowArena* Current();
+
+    // Makes `arena` the current one on this thread until the scope ends.
+    class Scope {
+    public:
+        explicit Scope(RowArena& arena);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        RowArena* mPrevious;
+    };
+
+private:
+    static constexpr size_t kChunkBytes = 16 * 1024;
+    static constexpr size_t kLargestBytes = 2 * 1024;
+
+    std::vector<std::unique_ptr<std::byte[]>> mChunks;
+    std::byte* mNext = nullptr;
+    size_t mLeft = 0;
+};
