@@ -197,8 +197,12 @@ private:
         const auto whole = static_cast<uint32_t>(std::min<size_t>(count, left));
         if (whole == 0) return 0;
         const int start = buffer.Skip(static_cast<int>(whole * sizeof(T)));
-        list.resize(whole);
-        std::memcpy(list.data(), buffer.Data() + start, whole * sizeof(T));
+        if constexpr (requires { list.AppendBytes(buffer.Data(), whole); }) {
+            list.AppendBytes(buffer.Data() + start, whole);
+        } else {
+            list.resize(whole);
+            std::memcpy(list.data(), buffer.Data() + start, whole * sizeof(T));
+        }
         return whole;
     }
     static void WriteCount(size_t count, NetBuffer& buffer);

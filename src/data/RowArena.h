@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,9 +15,17 @@ public:
     RowArena(const RowArena&) = delete;
     RowArena& operator=(const RowArena&) = delete;
 
-    // `bytes` aligned to `align` (at most alignof(std::max_align_t)), kept until the arena
-    // goes; null for a request the heap serves better (a long list).
-    void* Allocate(size_t bytes, size_t align);
+    // `bytes` aligned to `align` (a power of two, at most alignof(std::max_align_t)), kept
+    // until the arena goes; null for a request the heap serves better (a long list).
+    void* Allocate(size_t bytes, size_t align) {
+        if (bytes > kLargestBytes) return nullptr;
+        const size_t pad = static_cast<size_t>(-reinterpret_cast<uintptr_t>(mNext)) & (align - 1);
+        if (pad + bytes > mLeft) return AllocateInNewChunk(bytes);
+        std::byte* at = mNext + pad;
+        mNext = at + bytes;
+        mLeft -= pad + bytes;
+        return at;
+    }
 
     // The arena of the table being read on this thread, if any.
     static RowArena* Current();
@@ -34,6 +43,8 @@ public:
     };
 
 private:
+    void* AllocateInNewChunk(size_t bytes);
+
     static constexpr size_t kChunkBytes = 16 * 1024;
     static constexpr size_t kLargestBytes = 2 * 1024;
 

@@ -13,6 +13,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -124,6 +125,14 @@ public:
     void resize(size_t n) { ResizeWith(n, [](T* at) { ::new (static_cast<void*>(at)) T(); }); }
     void resize(size_t n, const T& value) {
         ResizeWith(n, [&value](T* at) { ::new (static_cast<void*>(at)) T(value); });
+    }
+
+    // Appends `n` elements copied from `bytes` (unaligned is fine), for element types whose
+    // bytes are their value; the storage is reserved as `reserve` does.
+    void AppendBytes(const void* bytes, size_t n) requires std::is_trivially_copyable_v<T> {
+        reserve(mSize + n);
+        if (n > 0) std::memcpy(mData + mSize, bytes, n * sizeof(T));
+        mSize += static_cast<uint32_t>(n);
     }
 
     void push_back(const T& value) { emplace_back(value); }
