@@ -205,3 +205,23 @@ TEST(HashRows, GrowsFindsEveryKeyAndKeepsTheOrderOfArrival) {
     EXPECT_EQ(rows.Find(0x100000000ull), nullptr);
     EXPECT_EQ(HashRows<KeyedInt>().Find(0), nullptr);
 }
+
+// Past 2^16 index slots the positions take 32 bits: rows beyond position 65535 are found,
+// whether the index grew into the wide form or was presized for it.
+TEST(HashRows, FindsRowsBeyondSixteenBitPositions) {
+    constexpr int kRows = 70000;
+    auto key = [](int i) { return static_cast<uint64_t>(i) * 7919 + 3; };
+    for (bool presized : {false, true}) {
+        SCOPED_TRACE(presized ? "presized" : "grown");
+        HashRows<KeyedInt> rows;
+        if (presized) rows.reserve(kRows);
+        for (int i = 0; i < kRows; ++i) ASSERT_TRUE(rows.TryAdd({key(i), i}));
+        EXPECT_FALSE(rows.TryAdd({key(69999), -1}));
+        for (int i = 0; i < kRows; ++i) {
+            const KeyedInt* found = rows.Find(key(i));
+            ASSERT_NE(found, nullptr) << i;
+            ASSERT_EQ(found->value, i);
+        }
+        EXPECT_EQ(rows.Find(4), nullptr);
+    }
+}
