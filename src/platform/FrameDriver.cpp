@@ -384,8 +384,12 @@ void FrameDriver::ApplyHookChanges() {
     mHookChanges.clear();
 }
 
+// The components of a crowded scene lie all over the heap: a pass asks for the next ones
+// while a hook runs, so their memory is there when their turn comes.
 void FrameDriver::RunHookPass(const HookList& list, void (Component::*hook)()) {
+    constexpr size_t kAhead = 2;
     for (size_t i = 0; i < list.size(); ++i) {
+        if (i + kAhead < list.size()) __builtin_prefetch(mHookSlots[list[i + kAhead]].component);
         const HookSlot& slot = mHookSlots[list[i]];
         if (slot.live && slot.started) slot.component->CallHook(hook);
     }
