@@ -488,6 +488,11 @@ void AppGame::SetMergePlayerTexture(bool merge) {
     for (const auto& [guid, controller] : m_PlayersDir) AddWaitLoad(guid);
 }
 
+LocatableController* AppGame::FindRegistered(ObjGUID guid) const {
+    auto it = m_Dir.find(guid);
+    return it != m_Dir.end() ? it->second : nullptr;
+}
+
 LocatableController* AppGame::GetLocatableController(ObjGUID guid) const {
     if (guid.IsNull()) return nullptr;
     if (auto it = m_Dir.find(guid); it != m_Dir.end()) return it->second;

@@ -23,6 +23,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/ControllerDir.h"
 #include "app/DateTime.h"
 #include "app/ObjGUID.h"
 #include "app/OrderedDir.h"
@@ -174,7 +175,7 @@ public:
     static int32_t WalkableLayersMask();
 
     // --- world-object registry ---
-    std::unordered_map<ObjGUID, LocatableController*> m_Dir;
+    ControllerDir m_Dir;
     // The three that the target searches walk keep the order of arrival.
     OrderedDir<ObjGUID, LocatableController*> m_PlayersDir;
     OrderedDir<ObjGUID, LocatableController*> m_CreatureDir;
@@ -218,6 +219,10 @@ public:
     void AddWaitLoad(ObjGUID guid);
     bool IsMaxCreatureCount() const { return m_CreatureDir.size() > mMaxCreatureCount; }
     LocatableController* GetLocatableController(ObjGUID guid) const;
+    // The controller m_Dir holds for the id (no other), or null.
+    LocatableController* FindRegistered(ObjGUID guid) const;
+    // A controller found in m_Dir stays the registered one while this count stays.
+    static uint64_t DirChanges() { return ControllerDir::Changes(); }
     // The registered controller when it is a T, else null (T and LocatableController must be
     // complete where this is used).
     template <class T> T* GetController(ObjGUID guid) const { return dynamic_cast<T*>(GetLocatableController(guid)); }

@@ -9,7 +9,7 @@ namespace plaf {
 Component::~Component() {
     // Normally already done by the destroy; this covers objects freed with their parent.
     if (mGameObject) {
-        mGameObject->mDriver.DropFromHookLists(*this);
+        mGameObject->mDriver.ForgetHookLists(*this);
         mGameObject->mDriver.StopAllTasks(*this);
         mGameObject->mDriver.CancelInvokes(*this, nullptr);
     }
@@ -28,6 +28,7 @@ void Component::RefreshLiveEnabled() {
                 mGameObject->ActiveInHierarchy();
     if (live == mLiveEnabled) return;
     mLiveEnabled = live;
+    if (mHookSlot != kNoHookSlot) mGameObject->mDriver.SyncHookSlot(*this);
     CallHook(live ? &Component::OnEnabled : &Component::OnDisabled);
 }
 

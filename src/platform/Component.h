@@ -91,10 +91,14 @@ private:
     // Calls OnEnabled / OnDisabled when the live state changes.
     void RefreshLiveEnabled();
 
+    static constexpr uint32_t kNoHookSlot = UINT32_MAX;
+
     GameObject* mGameObject = nullptr;
     uint64_t mSceneOrder = 0;  // among the components of its object: the order they were added
+    uint32_t mHookSlot = kNoHookSlot;  // its row in the driver's hook table while it has one
     uint8_t mFrameHooks = 0;   // FrameHook bits of its class
-    bool mInHookLists = false;
+    bool mInHookLists = false;  // listed (in a frame: from the frame's end on)
+    bool mHookChangeQueued = false;  // its lists change at the end of the current frame
     bool mEnabled = true;
     bool mLiveEnabled = false;
     bool mCreated = false;

@@ -74,8 +74,10 @@ FrameDriver::~FrameDriver() {
             if (mRoots.size() == before) mRoots.pop_back();
         }
     }
+    ApplyHookChanges();
     mInFrame = false;
     mDispatchDepth = 0;
+    // The rows stay: components freed from here on leave their (empty) lists through them.
     mUnstartedList.clear();
     mFixedHookList.clear();
     mFrameHookList.clear();
@@ -130,35 +132,31 @@ void FrameDriver::RunFrame() {
     mUnscaledTime = now - mStartAppTime;
     mTime += realDelta * mTimeScale;
 
-    // Components added, and objects created or activated, from here on wait for the next frame.
-    mStartPass.assign(mUnstartedList.begin(), mUnstartedList.end());
-    mFixedPass.assign(mFixedHookList.begin(), mFixedHookList.end());
-    mFramePass.assign(mFrameHookList.begin(), mFrameHookList.end());
-    mLatePass.assign(mLateHookList.begin(), mLateHookList.end());
-    mRenderPass.assign(mRenderHookList.begin(), mRenderHookList.end());
-    for (Component* c : mStartPass) {
-        if (c->IsAlive() && c->mLiveEnabled && !c->mStarted) {
-            c->mStarted = true;
-            if (c->mFrameHooks & kFirstFrameHook) c->CallHook(&Component::OnFirstFrame);
-        }
+    // Each pass walks its list as the frame began: components added, and objects created or
+    // activated, from here on wait for the next frame (the lists change at the frame's end).
+    bool anyStarted = false;
+    for (size_t i = 0; i < mUnstartedList.size(); ++i) {
+        HookSlot& slot = mHookSlots[mUnstartedList[i]];
+        if (!slot.live || slot.started) continue;
+        Component* c = slot.component;
+        c->mStarted = slot.started = true;
+        anyStarted = true;
+        if (c->mFrameHooks & kFirstFrameHook) c->CallHook(&Component::OnFirstFrame);
     }
-    std::erase_if(mUnstartedList, [](const Component* c) { return c->mStarted; });
-    for (Component* c : mFixedPass)
-        if (c->IsAlive() && c->mLiveEnabled && c->mStarted) c->CallHook(&Component::OnFixedFrame);
+    if (anyStarted) std::erase_if(mUnstartedList, [this](uint32_t row) { return mHookSlots[row].started; });
+    RunHookPass(mFixedHookList, &Component::OnFixedFrame);
     ResumeDueTasks(TaskPhase::FixedStep);
-    for (Component* c : mFramePass)
-        if (c->IsAlive() && c->mLiveEnabled && c->mStarted) c->CallHook(&Component::OnFrame);
+    RunHookPass(mFrameHookList, &Component::OnFrame);
     ResumeDueTasks(TaskPhase::Frame);
     RunDueInvokes();
-    for (Component* c : mLatePass)
-        if (c->IsAlive() && c->mLiveEnabled && c->mStarted) c->CallHook(&Component::OnLateFrame);
+    RunHookPass(mLateHookList, &Component::OnLateFrame);
     Camera::RenderFrame();
-    for (Component* c : mRenderPass)
-        if (c->IsAlive() && c->mLiveEnabled && c->mStarted) c->CallHook(&Component::OnRenderObject);
+    RunHookPass(mRenderHookList, &Component::OnRenderObject);
     mInEndOfFrame = true;
     ResumeDueTasks(TaskPhase::EndOfFrame);
     mInEndOfFrame = false;
     RunDeferredDestroys();
+    ApplyHookChanges();
 
     mInFrame = false;
     if (mDispatchDepth == 0) {
@@ -253,6 +251,13 @@ bool FrameDriver::SceneOrderBefore(const Component* a, const Component* b) {
     return x->mSceneOrder < y->mSceneOrder;
 }
 
+template <class F> void FrameDriver::ForEachHookList(const Component& c, F&& f) {
+    if (c.mFrameHooks & kFixedFrameHook) f(mFixedHookList);
+    if (c.mFrameHooks & kFrameHook) f(mFrameHookList);
+    if (c.mFrameHooks & kLateFrameHook) f(mLateHookList);
+    if (c.mFrameHooks & kRenderHook) f(mRenderHookList);
+}
+
 void FrameDriver::UpdateHookLists(Component& c) {
     const GameObject* object = c.mGameObject;
     const bool listed = c.mFrameHooks != 0 && c.IsAlive() && c.mCreated && !c.mDestroying && object &&
@@ -263,31 +268,131 @@ void FrameDriver::UpdateHookLists(Component& c) {
         return;
     }
     c.mInHookLists = true;
-    const auto insert = [&c](std::vector<Component*>& list) {
-        list.insert(std::upper_bound(list.begin(), list.end(), &c, SceneOrderBefore), &c);
+    if (c.mHookSlot == Component::kNoHookSlot) {
+        uint32_t row;
+        if (!mFreeHookSlots.empty()) {
+            row = mFreeHookSlots.back();
+            mFreeHookSlots.pop_back();
+        } else {
+            row = static_cast<uint32_t>(mHookSlots.size());
+            mHookSlots.emplace_back();
+        }
+        mHookSlots[row].component = &c;
+        mHookSlots[row].hooks = c.mFrameHooks;
+        c.mHookSlot = row;
+        SyncHookSlot(c);
+    }
+    if (mInFrame)
+        QueueHookChange(c);
+    else
+        InsertIntoHookLists(c);
+}
+
+void FrameDriver::DropFromHookLists(Component& c) {
+    if (!c.mInHookLists) return;
+    c.mInHookLists = false;
+    if (mInFrame) {
+        QueueHookChange(c);
+        return;
+    }
+    RemoveFromHookLists(c);
+    ReleaseHookSlot(c.mHookSlot);
+}
+
+void FrameDriver::ForgetHookLists(Component& c) {
+    DropFromHookLists(c);
+    if (c.mHookSlot == Component::kNoHookSlot) return;
+    // Freed inside a frame (the frame's own destroys free only after it): its rows stay in
+    // the lists, calling nothing, until the frame's end.
+    HookSlot& slot = mHookSlots[c.mHookSlot];
+    slot.component = nullptr;
+    slot.live = false;
+    c.mHookSlot = Component::kNoHookSlot;
+}
+
+// The row of a component has a slot while it is listed or waits for the frame's end. A
+// destroyed component is never live (its destroy takes its live state before it dies), so
+// the passes need not ask whether it is alive.
+void FrameDriver::SyncHookSlot(const Component& c) {
+    HookSlot& slot = mHookSlots[c.mHookSlot];
+    slot.live = c.mLiveEnabled;
+    slot.started = c.mStarted;
+}
+
+void FrameDriver::QueueHookChange(Component& c) {
+    if (c.mHookChangeQueued) return;
+    c.mHookChangeQueued = true;
+    mHookChanges.push_back(c.mHookSlot);
+}
+
+void FrameDriver::InsertIntoHookLists(Component& c) {
+    const uint32_t row = c.mHookSlot;
+    const auto insert = [&](HookList& list) {
+        const auto before = [this](const Component* a, uint32_t b) { return SceneOrderBefore(a, mHookSlots[b].component); };
+        list.insert(std::upper_bound(list.begin(), list.end(), &c, before), row);
     };
     if (!c.mStarted) insert(mUnstartedList);
-    if (c.mFrameHooks & kFixedFrameHook) insert(mFixedHookList);
-    if (c.mFrameHooks & kFrameHook) insert(mFrameHookList);
-    if (c.mFrameHooks & kLateFrameHook) insert(mLateHookList);
-    if (c.mFrameHooks & kRenderHook) insert(mRenderHookList);
+    ForEachHookList(c, insert);
 }
 
 // Called while the component still holds its place in the scene, so a binary search finds
 // it; the linear search covers a component freed with an object already out of the scene.
-void FrameDriver::DropFromHookLists(Component& c) {
-    if (!c.mInHookLists) return;
-    c.mInHookLists = false;
-    const auto remove = [&c](std::vector<Component*>& list) {
-        auto it = std::lower_bound(list.begin(), list.end(), &c, SceneOrderBefore);
-        if (it == list.end() || *it != &c) it = std::find(list.begin(), list.end(), &c);
+void FrameDriver::RemoveFromHookLists(Component& c) {
+    const uint32_t row = c.mHookSlot;
+    const auto remove = [&](HookList& list) {
+        const auto before = [this](uint32_t a, const Component* b) { return SceneOrderBefore(mHookSlots[a].component, b); };
+        auto it = std::lower_bound(list.begin(), list.end(), &c, before);
+        if (it == list.end() || *it != row) it = std::find(list.begin(), list.end(), row);
         if (it != list.end()) list.erase(it);
     };
-    remove(mUnstartedList);  // a component started in this frame's pass may still be there
-    if (c.mFrameHooks & kFixedFrameHook) remove(mFixedHookList);
-    if (c.mFrameHooks & kFrameHook) remove(mFrameHookList);
-    if (c.mFrameHooks & kLateFrameHook) remove(mLateHookList);
-    if (c.mFrameHooks & kRenderHook) remove(mRenderHookList);
+    remove(mUnstartedList);
+    ForEachHookList(c, remove);
+}
+
+void FrameDriver::ReleaseHookSlot(uint32_t row) {
+    if (Component* c = mHookSlots[row].component) c->mHookSlot = Component::kNoHookSlot;
+    mHookSlots[row] = HookSlot{};
+    mFreeHookSlots.push_back(row);
+}
+
+// The rows of the changed components leave the lists in one sweep of each list they can be
+// in; the components still listed go back where the scene has them now (the rows that stay
+// keep their order: a component that moves in the scene is among the changed ones).
+void FrameDriver::ApplyHookChanges() {
+    if (mHookChanges.empty()) return;
+    uint8_t hooks = 0;
+    for (uint32_t row : mHookChanges) {
+        mHookSlots[row].moving = true;
+        hooks |= mHookSlots[row].hooks;
+    }
+    const auto moving = [this](uint32_t row) { return mHookSlots[row].moving; };
+    std::erase_if(mUnstartedList, moving);
+    if (hooks & kFixedFrameHook) std::erase_if(mFixedHookList, moving);
+    if (hooks & kFrameHook) std::erase_if(mFrameHookList, moving);
+    if (hooks & kLateFrameHook) std::erase_if(mLateHookList, moving);
+    if (hooks & kRenderHook) std::erase_if(mRenderHookList, moving);
+    for (uint32_t row : mHookChanges) {
+        HookSlot& slot = mHookSlots[row];
+        slot.moving = false;
+        Component* c = slot.component;
+        if (c) c->mHookChangeQueued = false;
+        if (c && c->mInHookLists)
+            InsertIntoHookLists(*c);
+        else
+            ReleaseHookSlot(row);
+    }
+    mHookChanges.clear();
+}
+
+// The components of a crowded scene lie all over the heap: a pass asks for the next ones
+// while a hook runs, so their memory is there when their turn comes.
+void FrameDriver::RunHookPass(const HookList& list, void (Component::*hook)()) {
+    constexpr size_t kAhead = 2;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i + kAhead < list.size()) __builtin_prefetch(mHookSlots[list[i + kAhead]].component);
+        const HookSlot& slot = mHookSlots[list[i]];
+        if (slot.live && slot.started) slot.component->CallHook(hook);
+    }
 }
 
 // --- tasks ---

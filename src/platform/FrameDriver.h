@@ -107,14 +107,41 @@ private:
     void DeferDestroy(Component* component);
     void FlushGraveyard();
 
-    // --- frame hook lists (used by GameObject) ---
+    // --- frame hook lists (used by GameObject and Component) ---
     // Components whose class has frame hooks are listed, in scene order, while they sit on
     // an object active in the hierarchy (enabled or not): the hooks' passes walk only these.
+    // A listed component has a row in the hook table, which keeps what the passes check
+    // (live and started) next to the other rows, so a pass touches only the components it
+    // calls. The lists hold rows. In a frame they stay as the frame began (that is each
+    // pass's set of components) and the changes wait for the frame's end.
+    struct HookSlot {
+        Component* component = nullptr;  // null once freed inside a frame
+        uint8_t hooks = 0;     // the component's FrameHook bits
+        bool live = false;     // its mLiveEnabled (false too once it is destroyed)
+        bool started = false;  // its mStarted
+        bool moving = false;   // its rows leave the lists at the frame's end
+    };
+    using HookList = std::vector<uint32_t>;
     uint64_t NextSceneOrder() { return mNextSceneOrder++; }
     // Lists or unlists the component to match its state now.
     void UpdateHookLists(Component& component);
     void DropFromHookLists(Component& component);
+    // Unlists a component that is being freed, whatever the frame.
+    void ForgetHookLists(Component& component);
+    // Copies the component's live and started states into its row.
+    void SyncHookSlot(const Component& component);
     static bool SceneOrderBefore(const Component* a, const Component* b);
+    void InsertIntoHookLists(Component& component);
+    void RemoveFromHookLists(Component& component);
+    void ReleaseHookSlot(uint32_t slot);
+    void QueueHookChange(Component& component);
+    // The frame's list changes, at its end.
+    void ApplyHookChanges();
+    // Calls the hook of every row of the list that is live and started.
+    void RunHookPass(const HookList& list, void (Component::*hook)());
+    // The hook lists the component's class is in (the list of the components not started
+    // yet apart).
+    template <class F> void ForEachHookList(const Component& component, F&& f);
 
     // --- tasks and delayed calls (used by Component) ---
     TaskId StartTask(Component& owner, std::string name, Task task);
@@ -147,18 +174,16 @@ private:
     std::vector<std::unique_ptr<GameObject>> mBuriedObjects;
     std::vector<std::unique_ptr<Component>> mBuriedComponents;
 
-    std::vector<Component*> mUnstartedList;  // listed and not started yet
-    std::vector<Component*> mFixedHookList;  // listed, with OnFixedFrame
-    std::vector<Component*> mFrameHookList;  // listed, with OnFrame
-    std::vector<Component*> mLateHookList;   // listed, with OnLateFrame
-    std::vector<Component*> mRenderHookList;  // listed, with OnRenderObject
-    // This frame's passes: the lists as the frame began (memory of a component destroyed
-    // meanwhile stays until the frame ends).
-    std::vector<Component*> mStartPass;
-    std::vector<Component*> mFixedPass;
-    std::vector<Component*> mFramePass;
-    std::vector<Component*> mLatePass;
-    std::vector<Component*> mRenderPass;
+    std::vector<HookSlot> mHookSlots;  // the hook table
+    std::vector<uint32_t> mFreeHookSlots;
+    HookList mUnstartedList;   // listed and not started yet
+    HookList mFixedHookList;   // listed, with OnFixedFrame
+    HookList mFrameHookList;   // listed, with OnFrame
+    HookList mLateHookList;    // listed, with OnLateFrame
+    HookList mRenderHookList;  // listed, with OnRenderObject
+    // The rows of the components listed or unlisted in this frame (memory of a component
+    // destroyed meanwhile stays until the frame ends).
+    std::vector<uint32_t> mHookChanges;
 
     TaskId mNextTaskId = 1;
     uint64_t mNextInvokeOrder = 1;

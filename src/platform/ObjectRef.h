@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "platform/AliveTokens.h"
+
 namespace plaf {
 
 class FrameDriver;
@@ -11,7 +13,7 @@ class GameObject;
 
 class Object {
 public:
-    Object() : mAlive(std::make_shared<bool>(true)) {}
+    Object() : mAlive(std::allocate_shared<bool>(detail::AliveTokenAllocator<bool>{}, true)) {}
     virtual ~Object() { *mAlive = false; }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;

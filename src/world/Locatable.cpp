@@ -58,7 +58,14 @@ uint32_t Locatable::GetQuestConditionId(QuestObjType objType) const {
 
 LocatableController* Locatable::controller() const {
     AppGame* game = AppGame::Instance();
-    return game ? game->GetLocatableController(m_guid) : nullptr;
+    if (!game || m_guid.IsNull()) return nullptr;
+    if (m_controllerAt == AppGame::DirChanges()) return m_controller;
+    if (LocatableController* registered = game->FindRegistered(m_guid)) {
+        m_controller = registered;
+        m_controllerAt = AppGame::DirChanges();
+        return registered;
+    }
+    return game->GetLocatableController(m_guid);  // the hero's, which need not be in m_Dir
 }
 
 void Locatable::SetNetDirection(const plaf::Vector3& direction) { m_netDirection = Normalized(direction); }

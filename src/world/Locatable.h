@@ -29,7 +29,10 @@ public:
 
     // The identifier stays null until the first create block has been read.
     ObjGUID Guid() const { return m_guid; }
-    void SetGuid(ObjGUID guid) { m_guid = guid; }
+    void SetGuid(ObjGUID guid) {
+        m_guid = guid;
+        m_controllerAt = 0;
+    }
     const std::string& Name() const { return m_NM; }
     void SetName(const std::string& name) { m_NM = name; }
 
@@ -50,7 +53,8 @@ public:
     // object respectively; 0 for anything else.
     uint32_t GetQuestConditionId(QuestObjType objType) const override;
 
-    // The controller registered in AppGame for Guid, or none.
+    // The controller registered in AppGame for Guid, or none. What m_Dir held is remembered
+    // until m_Dir changes (a unit asks every frame).
     LocatableController* controller() const;
     // That controller when it is a T, else none (include world/LocatableController.h).
     template <class T> T* GetController() const { return dynamic_cast<T*>(controller()); }
@@ -81,6 +85,8 @@ protected:
 
 private:
     ObjGUID m_guid;
+    mutable LocatableController* m_controller = nullptr;  // controller() as m_Dir had it
+    mutable uint64_t m_controllerAt = 0;  // AppGame::DirChanges() then, 0 for nothing remembered
     std::string m_NM = "Unknown";
     plaf::Vector3 m_netPosition;
     plaf::Vector3 m_netDirection;

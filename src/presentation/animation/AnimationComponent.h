@@ -22,7 +22,7 @@ class FashionComponet;
 
 namespace presentation {
 
-class AnimationComponent final : public ::AnimationComponent {
+class AnimationComponent : public ::AnimationComponent {
 public:
     enum ANIM_TYPE : int32_t {
         ANIM_BODY = 0, ANIM_MOUNT = 1, ANIM_CLOAK = 2, ANIM_WEAPON = 3, ANIM_WEAPON_L = 4, ANIM_HAIR = 5,

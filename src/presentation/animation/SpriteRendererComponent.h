@@ -20,7 +20,7 @@ class AnimatorComponent;
 
 namespace presentation {
 
-class SpriteRendererComponent final : public ::SpriteRendererComponent {
+class SpriteRendererComponent : public ::SpriteRendererComponent {
 public:
     enum LoadingFlag : uint32_t {
         IsLoadingBody = 1, IsLoadingHead = 2, IsLoadingLeftHand = 8, IsLoadingRightHand = 16, LoadingAllFlag = 27,

@@ -17,7 +17,7 @@ class Material;
 
 namespace presentation {
 
-class RenderSFXComponent final : public ::RenderSFXComponent {
+class RenderSFXComponent : public ::RenderSFXComponent {
 public:
     ~RenderSFXComponent() override;
 
