@@ -8,7 +8,8 @@ static_assert(std::endian::native == std::endian::little, "the wire is little-en
 
 NetBufferOutOfRange::NetBufferOutOfRange(int rpos, int wpos, int size)
     : std::runtime_error("out of range: rpos=" + std::to_string(rpos) + ",wpos=" + std::to_string(wpos) +
-                         ",size=" + std::to_string(size)) {}
+                         ",size=" + std::to_string(size)),
+      mRpos(rpos), mWpos(wpos), mSize(size) {}
 
 NetBuffer::NetBuffer(int capacity) : mBuffer(static_cast<size_t>(std::max(capacity, 0))) {}
 

@@ -19,6 +19,14 @@
 class NetBufferOutOfRange : public std::runtime_error {
 public:
     NetBufferOutOfRange(int rpos, int wpos, int size);
+    int ReadPosition() const { return mRpos; }
+    int WritePosition() const { return mWpos; }
+    int Size() const { return mSize; }
+
+private:
+    int mRpos;
+    int mWpos;
+    int mSize;
 };
 
 class NetBuffer {

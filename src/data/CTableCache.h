@@ -17,6 +17,7 @@
 #include "data/RowArena.h"
 #include "data/SortedRows.h"
 
+class BlockStream;
 class NetBuffer;
 
 template <class T> class CTableCache final : public ITableCache {
@@ -32,8 +33,9 @@ public:
     TableDriverType DriverType() const override { return Driver; }
 
     // Reads the table's block: false when the table is not in the index (nothing logged)
-    // or when the block fails, which keeps the rows read before the failure and reports
-    // "load db error ! table name: <name>" with the error.
+    // or when the block fails, which reports "load db error ! table name: <name>" with the
+    // error. A row that fails to read keeps the rows before it; a block that fails to
+    // inflate keeps none.
     bool LoadData(const DBTableIndexMap& tblIdxs, std::span<const uint8_t> data, uint64_t offset) override;
     std::string DumpRows() const override;
 
@@ -91,7 +93,7 @@ public:
     const PlainTable& GetPlainTable() const requires(Driver == TableDriverType::Plain) { return Published(); }
 
 private:
-    void FillRows(std::vector<uint8_t> rowData);
+    void FillRows(BlockStream& block);
     // Reads the next row into a new last row of the container (not yet kept under its key).
     T& LoadInPlace(NetBuffer& buffer);
 

@@ -27,6 +27,13 @@ public:
         return at;
     }
 
+    // Frees every chunk, once nothing lives in them any more.
+    void Release() {
+        mChunks.clear();
+        mNext = nullptr;
+        mLeft = 0;
+    }
+
     // The arena of the table being read on this thread, if any.
     static RowArena* Current();
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/BinaryHelper.h"
+#include "data/BlockStream.h"
 #include "data/CTableCache.h"
 #include "data/RowArena.h"
 #include "data/RowOrder.h"
@@ -21,9 +22,23 @@
 template <class T>
 bool CTableCache<T>::LoadData(const DBTableIndexMap& tblIdxs, std::span<const uint8_t> data, uint64_t offset) {
     try {
-        auto rows = TableBlock::Read(tblIdxs, T::GetTableName(), data, offset);
-        if (!rows) return false;
-        FillRows(std::move(*rows));
+        auto deflated = TableBlock::Find(tblIdxs, T::GetTableName(), data, offset);
+        if (!deflated) return false;
+        BlockStream block(*deflated, TableBlock::MaxInflatedBytes);
+        try {
+            FillRows(block);
+        } catch (...) {
+            // A block that does not inflate fails as a whole, as if it were inflated before
+            // its rows were read: its inflate error is the one reported, and no row is kept.
+            try {
+                block.Finish();
+            } catch (...) {
+                mRows = Rows();
+                mArena.Release();
+                throw;
+            }
+            throw;
+        }
         return true;
     } catch (const std::exception& e) {
         TableBlock::ReportLoadFailure(T::GetTableName(), e);
@@ -31,23 +46,22 @@ bool CTableCache<T>::LoadData(const DBTableIndexMap& tblIdxs, std::span<const ui
     }
 }
 
-template <class T> void CTableCache<T>::FillRows(std::vector<uint8_t> rowData) {
+template <class T> void CTableCache<T>::FillRows(BlockStream& block) {
     // The rows' short lists are kept in the table's arena.
     RowArena::Scope arena(mArena);
-    int size = static_cast<int>(rowData.size());
-    NetBuffer buffer(std::move(rowData), 0, size);
-    uint32_t hint = BinaryHelper::Read7BitEncodedInt(buffer);
-    // Every row takes at least one byte: never presize beyond what the data can hold.
-    size_t capacity = std::min<size_t>(hint, static_cast<size_t>(buffer.ReadableSize()));
-    mRows.reserve(capacity);
+    uint32_t hint = block.Next([](NetBuffer& buffer) { return BinaryHelper::Read7BitEncodedInt(buffer); });
+    // Every row takes at least one byte: never presize beyond the rows the inflated bytes at
+    // hand can hold (the whole block when it fits the window).
+    mRows.reserve(std::min<size_t>(hint, static_cast<size_t>(block.ReadableSize())));
+    auto next = [this](NetBuffer& buffer) -> T& { return LoadInPlace(buffer); };
 
     if constexpr (Driver == TableDriverType::Sort) {
         // Rows in any order, sorted once at the end. A row that fails to read ends the
         // rows as a repeated key does; whichever comes first in the file is reported.
         std::exception_ptr readError;
         try {
-            while (!buffer.IsReadableEmpty()) {
-                T& row = LoadInPlace(buffer);
+            while (!block.AtEnd()) {
+                T& row = block.Next(next);
                 mRows.Keep(row.GetTableKeyValue());
             }
         } catch (...) {
@@ -56,10 +70,10 @@ template <class T> void CTableCache<T>::FillRows(std::vector<uint8_t> rowData) {
         if (auto repeated = mRows.SortByKey()) TableBlock::ThrowRepeatedKey(*repeated);
         if (readError) std::rethrow_exception(readError);
     } else if constexpr (Driver == TableDriverType::Plain) {
-        while (!buffer.IsReadableEmpty()) LoadInPlace(buffer);
+        while (!block.AtEnd()) block.Next(next);
     } else {
-        while (!buffer.IsReadableEmpty()) {
-            const uint64_t key = LoadInPlace(buffer).GetTableKeyValue();
+        while (!block.AtEnd()) {
+            const uint64_t key = block.Next(next).GetTableKeyValue();
             if (!mRows.Keep(key)) TableBlock::ThrowRepeatedKey(key);
         }
     }

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameTools.h"
+#include "data/BlockStream.h"
 #include "data/DBLoader.h"
 #include "data/DBMgr.h"
 #include "data/DataHooks.h"
@@ -134,26 +135,46 @@ TEST_F(LoaderTest, PhasesRunInOrderAfterTheTables) {
     EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "load task error ! \nsuit failed"), 1u);
 }
 
+// Each file also loads a window of a byte or a few at a time, every row running off the
+// window's end, as it loads in one window: the same tables and, on one worker (where the
+// first failure is always the same table's), the same error line.
 TEST_F(LoaderTest, DamagedCorpusEndsFailedWithOneErrorAndIntactTables) {
     fixtures::Generate("corpus --dir " + dir);
     auto manifest = nlohmann::json::parse(fixtures::ReadText(dir + "/manifest.json"));
     ASSERT_GE(manifest.size(), 12u);
+    struct WindowScope {
+        size_t saved = BlockStream::WindowBytes;
+        ~WindowScope() { BlockStream::WindowBytes = saved; }
+    } window;
+    struct Run {
+        size_t window;
+        int workers;
+    };
+    const Run runs[] = {{window.saved, 4}, {window.saved, 1}, {1, 1}, {13, 1}};
     for (const auto& c : manifest) {
         std::string file = c["file"];
-        SCOPED_TRACE(file);
-        DataManager fresh;
-        log.Clear();
-        finishedCalls = 0;
-        fixtures::TestTables t;
-        Load(t.List(), fixtures::ReadFile(dir + "/" + file), 4);
-        bool failed = c["failed"];
-        EXPECT_EQ(fresh.IsLoadFailed(), failed);
-        EXPECT_EQ(fresh.IsLoadFinished(), !failed);
-        EXPECT_EQ(log.Count(plaf::LogLevel::Error), failed ? 1u : 0u);
-        for (ITableCache* table : t.List())
-            EXPECT_EQ(DumpTableSection(*table), c["tables"][table->TableName()].get<std::string>());
-        GameTools::Update();
-        EXPECT_EQ(finishedCalls, 1);
+        std::string wholeError;
+        for (const Run& run : runs) {
+            SCOPED_TRACE(file + ", window " + std::to_string(run.window) + ", workers " + std::to_string(run.workers));
+            BlockStream::WindowBytes = run.window;
+            DataManager fresh;
+            log.Clear();
+            finishedCalls = 0;
+            fixtures::TestTables t;
+            Load(t.List(), fixtures::ReadFile(dir + "/" + file), run.workers);
+            bool failed = c["failed"];
+            EXPECT_EQ(fresh.IsLoadFailed(), failed);
+            EXPECT_EQ(fresh.IsLoadFinished(), !failed);
+            EXPECT_EQ(log.Count(plaf::LogLevel::Error), failed ? 1u : 0u);
+            for (ITableCache* table : t.List())
+                EXPECT_EQ(DumpTableSection(*table), c["tables"][table->TableName()].get<std::string>());
+            GameTools::Update();
+            EXPECT_EQ(finishedCalls, 1);
+            if (run.workers != 1) continue;
+            std::string error = log.Entries().empty() ? "" : log.Entries()[0].text;
+            if (run.window == window.saved) wholeError = error;
+            else EXPECT_EQ(error, wholeError);
+        }
     }
 }
 
