@@ -13,7 +13,8 @@
 # and its joystick walk, then waits; scripts/soak_watch.py samples it every 30 s from the
 # first round of traffic, ends it with SIGTERM after MINUTES and prints the growth per 10
 # minutes after the first 2 (SOAK_WARM_UP=M: after the first M; see there for the verdict; exit
-# status 0 when it passes).
+# status 0 when it passes). SOAK_WHISPERS=one: every whisper from one partner (see
+# tests/peers/soak_world.py), which leaves out the growth of one entry per new partner.
 # Its files go to <build>/soak/ (client.log, game_server.out, the dumps); BUILD_DIR and
 # RUN_DIR may be set. It is a maintainer's tool: no test runs it.
 set -euo pipefail

@@ -2014,7 +2014,8 @@ STEPS["activity_tips"] = step_activity_tips
 # heals, mana gain, shield and resist results 156 kinds 0 to 2, 157, 855 and 158, a chant
 # 169 stopped 173 half a round later and a creature's channel 170 at the hero); chat (a
 # player's nearby line, which gets a speech bubble, the hero's own, and the world, guild,
-# team and whisper channels, 56); a system message (57), a game master's notice (673), the
+# team and whisper channels, 56, the whispers from the newest player or, with "whisperer":
+# [guid, name], all from that one partner); a system message (57), a game master's notice (673), the
 # gain prompts (99, 98 and every fifth round 96); and in four ticks the movement relays of
 # every standing object (players 40, stopping 41 at the round's end; creatures 190 to 196).
 # Every message is one the road sends, with the road's layouts. The client's own messages
@@ -2040,6 +2041,7 @@ class SoakWorld:
         self.kinds = step.get("kinds", ["player", "creature", "player", "creature",
                                         "player", "creature", "player", "effect"])
         self.appearance = step.get("appearance", [[1, 2101, 0, False], [6, 2001, 0, False]])
+        self.whisperer = step.get("whisperer")  # [guid, name]: every whisper from one partner
         self.objects = []  # [kind, guid, x, z, name]
         self.made = 0
 
@@ -2133,7 +2135,8 @@ def _soak_world_round(conn, world, rnd):
     _soak_send(conn, 56, [["i8", 1], ["u64", hero], ["string", "Ann"], ["u32", 30], ["u32", 0], ["bool", False],
                           ["u8", 1], ["u8", 0], ["string", f"My line {rnd}"]])
     for channel in (5, 3, 2, 0):  # world, guild, team, whisper
-        _soak_send(conn, 56, [["i8", channel]] + sender + line + [["string", f"Channel {channel} line {rnd}"]])
+        who = [["u64", world.whisperer[0]], ["string", world.whisperer[1]]] if channel == 0 and world.whisperer else sender
+        _soak_send(conn, 56, [["i8", channel]] + who + line + [["string", f"Channel {channel} line {rnd}"]])
     _soak_send(conn, 57, [["i8", 1], ["u32", 9], ["u32", 9001], ["string", "Ann"]])
     _soak_send(conn, 673, [["string", f"The game master's notice {rnd}."]])
     _soak_send(conn, 99, [["u64", 1500]])
