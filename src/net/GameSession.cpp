@@ -21,6 +21,7 @@ constexpr uint32_t kKickReasonReconnect = 51;
 
 GameSession::GameSession() {
     gGameSession = this;
+    DispatchThrough(&mHandlers);
     RegisterConnectionHandlers(mHandlers);
     RegisterConnectionHandlers(mConnectionHandlers);
     SubscribeEvents();
@@ -45,8 +46,6 @@ void GameSession::RegisterConnectionHandlers(PacketHandlerTable& table) {
     table.On<SMsgMmorpgLoginResp>([this](const SMsgMmorpgLoginResp& reply) { HandleMmorpgLoginResp(reply); });
     table.Register(GAME_OPCODE::SMSG_RPC_INVOKE_RESP, [this](NetPacketPtr& pck) { return HandleRpcInvokeResp(pck); });
 }
-
-SessionHandleStatus GameSession::HandlePacket(NetPacketPtr& pck) { return mHandlers.HandlePacket(pck); }
 
 void GameSession::Update() {
     Session::Update();

@@ -486,9 +486,6 @@ public:
     // The last ping round trip in ms (0 before the first pong).
     int32_t LastRoundTripMs() const { return mLastRttMs; }
 
-protected:
-    SessionHandleStatus HandlePacket(NetPacketPtr& pck) override;
-
 private:
     void OnMPEvent(const MPEventArgs& args);
     void RegisterConnectionHandlers(PacketHandlerTable& table);

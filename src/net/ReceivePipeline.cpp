@@ -40,11 +40,14 @@ void ReceivePipeline::Feed(const uint8_t* data, size_t size, const OnPacket& onP
 }
 
 void ReceivePipeline::Feed(const uint8_t* data, size_t size, PacketBatch& out) {
+    bool joining = mJoiner.InProgress();
     auto onFrame = [&](uint16_t opcode, const uint8_t* payload, size_t payloadSize) {
-        if (opcode != netframe::kFragmentOpcode && !mJoiner.InProgress())
+        if (opcode != netframe::kFragmentOpcode && !joining) [[likely]] {
             out.AddInBlock(opcode, payload, payloadSize);
-        else if (NetPacketPtr pck = mJoiner.Add(opcode, payload, payloadSize))
-            out.Add(std::move(pck));
+            return;
+        }
+        if (NetPacketPtr pck = mJoiner.Add(opcode, payload, payloadSize)) out.Add(std::move(pck));
+        joining = mJoiner.InProgress();
     };
     size_t burst = 0;
     // Keep calling while input remains or the last call filled its room (more may be held).

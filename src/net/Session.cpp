@@ -124,32 +124,34 @@ void Session::Update() {
 }
 
 bool Session::DispatchPackets(Report& report, int& packets) {
-    while (report.next < report.packets.Size()) {
-        if (report.generation != mGeneration) return true;  // a handler ended or replaced the connection
+    PacketBatch& batch = report.packets;
+    const size_t size = batch.Size();
+    int dispatched = 0;
+    bool done = true;
+    while (report.next < size) {
+        if (report.generation != mGeneration) break;  // a handler ended or replaced the connection
         size_t i = report.next++;
         if (mStatus != Status::Running) continue;
-        ++packets;
-        report.packets.Fill(i, mPacket);
-        uint16_t opcode = mPacket->Opcode;
+        ++dispatched;
+        batch.Fill(i, mPacket);
+        const uint16_t opcode = mPacket->Opcode;
         try {
-            Dispatch(mPacket);
+            const SessionHandleStatus status =
+                mHandlerTable ? mHandlerTable->HandlePacket(mPacket) : SessionHandleStatus::SessionHandleUnhandle;
+            if (status != SessionHandleStatus::SessionHandleSuccess && status != SessionHandleStatus::SessionHandleCapture)
+                [[unlikely]] ReportStatus(opcode, status);
+            // What the handler did not take over stays in mPacket, refilled for the next one.
         } catch (const std::exception& e) {
             // The exception's text may quote the server's: it stays on the report's one line.
             plaf::Log::Error("Handle session opcode[" + std::to_string(opcode) + "] exception occurred, " +
                              plaf::OneLineText(e.what()) + ".");
             plaf::Log::Error(std::string("  at ") + plaf::TypeName(typeid(e)));  // the stack line
-            return false;
+            done = false;
+            break;
         }
     }
-    return true;
-}
-
-void Session::Dispatch(NetPacketPtr& pck) {
-    uint16_t opcode = pck->Opcode;
-    SessionHandleStatus status = HandlePacket(pck);
-    if (status != SessionHandleStatus::SessionHandleSuccess && status != SessionHandleStatus::SessionHandleCapture)
-        [[unlikely]] ReportStatus(opcode, status);
-    // Whatever the handler did not take over goes back to the pool with `pck`.
+    packets += dispatched;
+    return done;
 }
 
 void Session::ReportStatus(uint16_t opcode, SessionHandleStatus status) {
@@ -173,8 +175,6 @@ void Session::ReportStatus(uint16_t opcode, SessionHandleStatus status) {
         break;
     }
 }
-
-SessionHandleStatus Session::HandlePacket(NetPacketPtr&) { return SessionHandleStatus::SessionHandleUnhandle; }
 
 void Session::CountTraffic(int packets) {
     AppGame* game = AppGame::Instance();

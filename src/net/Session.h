@@ -9,6 +9,7 @@
 
 #include "net/KConnection.h"
 #include "net/NetPacket.h"
+#include "net/PacketHandlerTable.h"
 #include "net/SessionHandleStatus.h"
 #include "net/SessionInbox.h"
 
@@ -52,8 +53,9 @@ public:
     uint16_t LastPort() const { return mLastPort; }
 
 protected:
-    // Dispatches one packet; the default has no handlers.
-    virtual SessionHandleStatus HandlePacket(NetPacketPtr& pck);
+    // The table the received packets are dispatched through; without one, every packet is
+    // unhandled. The table must outlive the session's dispatching.
+    void DispatchThrough(const PacketHandlerTable* table) { mHandlerTable = table; }
     // Main thread, after the session's status changed and before the event is raised.
     virtual void OnSessionConnected() {}
     virtual void OnSessionClosed(KConnection::CloseConnectionBy) {}
@@ -66,8 +68,7 @@ private:
     // Dispatches the report's packets from its first undispatched one; false when a handler
     // threw (the drain ends for this frame).
     bool DispatchPackets(Report& report, int& packets);
-    void Dispatch(NetPacketPtr& pck);
-    // What Dispatch does for a status other than success or capture: the warning, or the
+    // What the dispatch does for a status other than success or capture: the warning, or the
     // shutdown of a fatal one.
     void ReportStatus(uint16_t opcode, SessionHandleStatus status);
     void CountTraffic(int packets);
@@ -92,4 +93,5 @@ private:
     size_t mNext = 0;                  // the first report of mLocal not yet done
     std::vector<PacketBatch> mSpent;   // dispatched batches, going back at the next take
     NetPacketPtr mPacket;              // the packet being dispatched, refilled for the next
+    const PacketHandlerTable* mHandlerTable = nullptr;
 };

@@ -24,8 +24,15 @@ class ProbeSession : public GameSession {
 public:
     uint32_t character = 0;  // logged in after the character list, when not 0
 
-protected:
-    SessionHandleStatus HandlePacket(NetPacketPtr& pck) override {
+    // Every packet comes to Probe first, which hands it on to the session's own table.
+    ProbeSession() {
+        for (size_t op = 0; op < PacketHandlerTable::kSize; ++op)
+            mProbe.Register(static_cast<GAME_OPCODE>(op), [this](NetPacketPtr& pck) { return Probe(pck); });
+        DispatchThrough(&mProbe);
+    }
+
+private:
+    SessionHandleStatus Probe(NetPacketPtr& pck) {
         const char* name = GameOpcodeName(pck->Opcode);
         std::printf("packet opcode=%u (%s) size=%d", pck->Opcode, name ? name : "?", pck->ReadableSize());
         NetBuffer peek = *pck;  // decode a copy; the handlers read the packet itself
@@ -46,7 +53,7 @@ protected:
         }
         std::printf("\n");
         std::fflush(stdout);
-        SessionHandleStatus status = GameSession::HandlePacket(pck);
+        SessionHandleStatus status = Handlers().HandlePacket(pck);
         if (pck && pck->Opcode == static_cast<uint16_t>(GAME_OPCODE::SMSG_CHARACTER_LIST_RESP) && character != 0) {
             std::printf("character login id=%u\n", character);
             SendLoginCharacter(std::exchange(character, 0u));
@@ -54,12 +61,13 @@ protected:
         return status;
     }
 
-private:
     template <class Message> static Message Decode(NetBuffer& buffer) {
         Message message;
         message.Read(buffer);
         return message;
     }
+
+    PacketHandlerTable mProbe;
 };
 
 bool ParseHex(const std::string& hex, std::vector<uint8_t>& out) {
