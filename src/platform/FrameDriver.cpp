@@ -384,12 +384,18 @@ void FrameDriver::ApplyHookChanges() {
     mHookChanges.clear();
 }
 
-// The components of a crowded scene lie all over the heap: a pass asks for the next ones
-// while a hook runs, so their memory is there when their turn comes.
+// The components of a crowded scene and their objects lie all over the heap: a pass asks for
+// the memory of the components a few turns ahead while a hook runs, and, once a component's
+// own memory has come, for its object's, so both are there when the component's turn comes.
 void FrameDriver::RunHookPass(const HookList& list, void (Component::*hook)()) {
     constexpr size_t kAhead = 2;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (i + kAhead < list.size()) __builtin_prefetch(mHookSlots[list[i + kAhead]].component);
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 2 * kAhead < n) __builtin_prefetch(mHookSlots[list[i + 2 * kAhead]].component);
+        if (i + kAhead < n) {
+            const HookSlot& next = mHookSlots[list[i + kAhead]];
+            if (next.live) __builtin_prefetch(next.component->mGameObject);
+        }
         const HookSlot& slot = mHookSlots[list[i]];
         if (slot.live && slot.started) slot.component->CallHook(hook);
     }

@@ -251,6 +251,12 @@ void Unit::CleanMoveStatus() {
     m_SmoothMoveComponent->Abort();
 }
 
+void Unit::PrefetchMoveParts() const {
+    __builtin_prefetch(m_AnimMoveComponent.get());
+    __builtin_prefetch(m_PathMoveComponent.get());
+    __builtin_prefetch(m_SmoothMoveComponent.get());
+}
+
 bool Unit::IsPathMoveMovingOrTurning() const {
     return m_PathMoveComponent->IsMoving() || m_PathMoveComponent->IsTurning();
 }

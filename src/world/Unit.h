@@ -147,6 +147,8 @@ public:
     SmoothMoveComponent& GetSmoothMoveComponent() { return *m_SmoothMoveComponent; }
 
     // --- movement steps (the unit controller's, each frame) ---
+    // Asks for the memory of the movement parts the steps below read.
+    void PrefetchMoveParts() const;
     // Clears the anim-move and path-move state and aborts the smooth move.
     void CleanMoveStatus();
     bool IsPathMoveMovingOrTurning() const;

@@ -86,6 +86,7 @@ void UnitController::OnDestroyed() {
 // --- the frame ---
 
 void UnitController::OnFrame() {
+    if (const Unit* unit = GetLocatable<Unit>()) PrefetchFrameParts(*unit);
     MoveableController::OnFrame();
     Unit* unit = GetLocatable<Unit>();
     if (!unit) return;
@@ -97,6 +98,13 @@ void UnitController::OnFrame() {
     if (m_pBuffData) m_pBuffData->Update(dt);
     // The application root runs the hero's own step.
     if (!GetLocatable<Hero>()) unit->Update(dt);
+}
+
+void UnitController::PrefetchFrameParts(const Unit& unit) const {
+    unit.PrefetchMoveParts();
+    __builtin_prefetch(m_AnimationComponent.Get());
+    __builtin_prefetch(m_spellEffectComponent.get());
+    __builtin_prefetch(m_pBuffData.get());
 }
 
 void UnitController::RunMovementSteps(Unit& unit) {

@@ -187,6 +187,10 @@ protected:
     std::optional<plaf::TaskId> m_rushToTgtCoroutine;
 
 private:
+    // Asks at once for the memory of the parts the frame's step reads (the unit, its movement
+    // parts, the animation, spell-effect and buff parts), which lie all over the heap: they
+    // then come together instead of one after another.
+    void PrefetchFrameParts(const Unit& unit) const;
     void RunMovementSteps(Unit& unit);
     void ApplyNetTransform(Unit& unit);
     void LoadMonsterSound(const Unit& unit);
