@@ -215,7 +215,9 @@ TEST_F(QuestBookTest, LivenessPageAgainstThePeer) {
             return done();
         });
     };
-    ASSERT_TRUE(pump([&] { return !live->awardList.empty(); })) << peer.Output();
+    // The two replies may come in different frames, and either refreshes the page: wait for
+    // the activity data's (its liveness), not only for the first refresh.
+    ASSERT_TRUE(pump([&] { return !live->awardList.empty() && live->allActiveValue->Text() == "30"; })) << peer.Output();
     EXPECT_EQ(Types(live->taskList), (std::vector<uint32_t>{kLiveHeld, kLiveDone, kLiveLocked}));
     std::vector<uint32_t> needs;
     for (const auto& box : live->awardList) needs.push_back(std::static_pointer_cast<LivenessGiftData>(box)->BaseData().needpoint);
