@@ -14,11 +14,14 @@
 // the stream, outside the timing, warms the allocator, the packet pools, the stream blocks and
 // the recycled batches, so that the timed rounds are the steady per-packet work.
 //
-// Counters: per_packet = the time of one packet (the round's time / kPackets);
+// Counters: per_packet = the time of one packet (the mean round's time / kPackets);
+// median_ns_per_packet = the same of the run's median round, in nanoseconds, which a burst of
+// the machine's other work (an interrupt, another program given the processor) does not move;
 // allocs_per_packet = heap allocations in the timed rounds per packet (0 in a steady stream).
-// BM_ReceivePathRatio, run after the others, gives ratio_<N> = the median time of
-// BM_ReceivePath/N over the median of BM_PlainLz4fDecompress/N of the same run, and
-// spread_<N> = (slowest / fastest repetition - 1) of BM_ReceivePath/N, in percent.
+// BM_ReceivePathRatio, run after the others, gives ratio_<N> = the median over the repetitions
+// of BM_ReceivePath/N's median round over the same of BM_PlainLz4fDecompress/N in the same run,
+// and spread_<N> = (slowest / fastest repetition - 1) of BM_ReceivePath/N's median round, in
+// percent.
 #include <benchmark/benchmark.h>
 #include <lz4frame.h>
 
@@ -96,7 +99,7 @@ const Stream& StreamOf(size_t size) {
     return stream;
 }
 
-// Each run's iterations and seconds per iteration, by benchmark and argument, for
+// Each run's iterations and the seconds of its median round, by benchmark and argument, for
 // BM_ReceivePathRatio. The runs with the most iterations are the repetitions; the others are
 // the library's first estimates of the iteration count.
 std::map<std::pair<std::string, int64_t>, std::vector<std::pair<int64_t, double>>>& Runs() {
@@ -104,21 +107,32 @@ std::map<std::pair<std::string, int64_t>, std::vector<std::pair<int64_t, double>
     return runs;
 }
 
+double Median(const std::vector<double>& sorted) {
+    const size_t n = sorted.size();
+    return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+}
+
 // The timed rounds, `round(r)` for each iteration, after an untimed first pass over the stream.
 template <class Round> void RunRounds(benchmark::State& state, const char* name, const Stream& stream, Round&& round) {
     for (int r = 0; r < kRounds; ++r) round(r);
+    std::vector<double> rounds;  // each timed round's seconds
+    rounds.reserve(static_cast<size_t>(state.max_iterations));
     int64_t allocations = 0;
     int r = 0;
-    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const int64_t before = benchalloc::Count();
+        const auto start = std::chrono::steady_clock::now();
         round(r);
+        const auto end = std::chrono::steady_clock::now();
         allocations += benchalloc::Count() - before;
+        rounds.push_back(std::chrono::duration<double>(end - start).count());
         r = (r + 1) % kRounds;
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const auto iterations = static_cast<int64_t>(state.iterations());
-    Runs()[{name, state.range(0)}].emplace_back(iterations, seconds / static_cast<double>(iterations));
+    std::sort(rounds.begin(), rounds.end());
+    const double median = Median(rounds);
+    Runs()[{name, state.range(0)}].emplace_back(iterations, median);
+    state.counters["median_ns_per_packet"] = median * 1e9 / kPackets;
     const auto packets = static_cast<double>(iterations) * kPackets;
     state.SetItemsProcessed(iterations * kPackets);
     state.SetBytesProcessed(iterations * static_cast<int64_t>(stream.plainBytesPerRound));
@@ -126,7 +140,7 @@ template <class Round> void RunRounds(benchmark::State& state, const char* name,
     state.counters["allocs_per_packet"] = static_cast<double>(allocations) / packets;
 }
 
-// The seconds per iteration of the repetitions of `name` at `size` (the runs with the most
+// The median rounds' seconds of the repetitions of `name` at `size` (the runs with the most
 // iterations), sorted.
 std::vector<double> Repetitions(const std::string& name, int64_t size) {
     std::vector<double> out;
@@ -138,11 +152,6 @@ std::vector<double> Repetitions(const std::string& name, int64_t size) {
         if (iterations == most) out.push_back(seconds);
     std::sort(out.begin(), out.end());
     return out;
-}
-
-double Median(const std::vector<double>& sorted) {
-    const size_t n = sorted.size();
-    return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
 }
 
 void BM_ReceivePath(benchmark::State& state) {
