@@ -22,6 +22,7 @@
 #include "hud/main/MainWindow.h"
 #include "hud/mainview/MainView.h"
 #include "host/InstalledClient.h"
+#include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
 #include "ui/WindowDump.h"
@@ -215,6 +216,37 @@ TEST_F(InstalledWorldTest, TheMainViewLivesInTheMainWindowFromTheHerosEntryOn) {
         << CodeShare::WindowDump::Dump();
     ASSERT_TRUE(Click("MainWindow/MainView/TopRightGO/btnActivity"));
     EXPECT_TRUE(PumpUntil([&] { return IsOpen("tazo_ActivityView"); }, 5)) << CodeShare::WindowDump::Dump();
+}
+
+// Counts a component's enable and disable steps.
+class EnableCounter : public plaf::Component {
+public:
+    int enabled = 0;
+    int disabled = 0;
+    void OnEnabled() override { ++enabled; }
+    void OnDisabled() override { ++disabled; }
+};
+
+TEST_F(InstalledWorldTest, TheOneButtonHostingButtonRestsWhileNoHostingPanelIsOpen) {
+    ASSERT_NO_FATAL_FAILURE(Start(InTheWorldThen()));
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_TRUE(PumpUntil([] { return MainView::Instance() != nullptr; }, 5)) << CodeShare::WindowDump::Dump();
+    plaf::GameObject* table = MainView::Instance()->GetGameObject()->FindByPath("LeftQuestGO/HostingTable");
+    ASSERT_NE(table, nullptr);
+    plaf::GameObject* button = table->FindChild("btn_1ButtonHosting");
+    ASSERT_NE(button, nullptr);
+    Frame();
+    // The hero has just come in: the hosting table decides on no panel every frame, and its
+    // button stays hidden. The table is shown here so that the button's steps would run.
+    table->SetActive(true);
+    auto* counter = button->AddComponent<EnableCounter>();
+    ASSERT_NE(counter, nullptr);
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(MainView::Instance()->CurrentTable(), "QuestTable");
+    EXPECT_FALSE(button->ActiveSelf());
+    // Not shown and hidden again within each frame either.
+    EXPECT_EQ(counter->enabled, 0);
+    EXPECT_EQ(counter->disabled, 0);
 }
 
 } // namespace

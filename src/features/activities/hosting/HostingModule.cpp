@@ -23,8 +23,9 @@ const int kEntryOwner = 0;
 MPEventManager* gBus = nullptr;
 
 // The main view's hosting step: the offline window's decision while it is on top, else the
-// child table's, whose answer switches the left table to it, back from it, or hides its
-// one-button hosting button.
+// child table's, whose answer switches the left table to it or back from it. The child's
+// one-button hosting button stays hidden while the child decides on no panel: it is not shown
+// and hidden again in each frame, which would run its enable and disable steps every frame.
 void HostingAuto() {
     MainView* view = MainView::Instance();
     auto* child = view ? dynamic_cast<HostingTable*>(view->GetTable("HostingTable")) : nullptr;
@@ -34,9 +35,8 @@ void HostingAuto() {
         top->AutoOpen();
         return;
     }
-    if (child->AutoOpen()) view->SetNextTable("HostingTable", false, false);
+    if (child->AutoOpen(false)) view->SetNextTable("HostingTable", false, false);
     else if (view->CurrentTable() == "HostingTable") view->ResetLeftTable();
-    else if (plaf::GameObject* button = child->btn_1ButtonHosting.Get()) button->SetActive(false);
 }
 
 } // namespace

@@ -72,7 +72,7 @@ std::string HostingTable::DurationText(TimeSpan span) {
     return text;
 }
 
-void HostingTable::ReOpen(WINDTYPE type) {
+void HostingTable::ReOpen(WINDTYPE type, bool button) {
     auto show = [](const plaf::Ref<plaf::GameObject>& panel, bool shown) {
         if (plaf::GameObject* o = panel.Get(); o && o->ActiveSelf() != shown) o->SetActive(shown);
     };
@@ -82,7 +82,7 @@ void HostingTable::ReOpen(WINDTYPE type) {
     show(m_remain.panel, type == WINDTYPE::REMAIN);
     if (type == WINDTYPE::REMAIN && isRemainReady) ResetRemain();
     show(m_background, type == WINDTYPE::OFFLINE || type == WINDTYPE::REMAIN);
-    show(btn_1ButtonHosting, true);
+    show(btn_1ButtonHosting, button);
 }
 
 void HostingTable::LoadText2UI() {

@@ -97,7 +97,7 @@ bool HostingTable::isAwake() const {
 
 // ---- the decision
 
-bool HostingTable::AutoOpen() {
+bool HostingTable::AutoOpen(bool buttonWhenClosed) {
     tableOpen = false;
     if (lastActTime() == DateTime() && isAwake()) {
         tableOpen = true;
@@ -109,7 +109,7 @@ bool HostingTable::AutoOpen() {
         }
         tableFlip = WINDTYPE::NONE;
     }
-    ReOpen(tableOpen ? opt_windtype : WINDTYPE::NONE);
+    ReOpen(tableOpen ? opt_windtype : WINDTYPE::NONE, tableOpen || buttonWhenClosed);
     if (!tableOpen && expOnline != 0) MSG_HostingOnlineStop();
     if (tim_offlineValid <= TimeSpan{}) SafeCloseTop();
     return tableOpen;

@@ -100,8 +100,9 @@ public:
     plaf::Ref<plaf::GameObject> m_background;
     plaf::Ref<plaf::GameObject> btn_1ButtonHosting;
 
-    // The per-frame decision; true when a panel is open.
-    bool AutoOpen();
+    // The per-frame decision; true when a panel is open. `buttonWhenClosed`: whether the
+    // one-button hosting button shows when none is.
+    bool AutoOpen(bool buttonWhenClosed = true);
     static DateTime lastActTime() { return buf_lastActTime; }
     // Stores `time` only when it is later than the one held.
     static void lastActTime(DateTime time);
@@ -124,8 +125,9 @@ public:
     // The offline time hosting items can still cover: the smaller of the two durations.
     static TimeSpan TimeToCover();
     void ResetItemIDOnly();
-    // Shows the panels of a type (none for NONE) and the one-button hosting button.
-    void ReOpen(WINDTYPE type);
+    // Shows the panels of a type (none for NONE) and, with `button`, the one-button hosting
+    // button (else hides it).
+    void ReOpen(WINDTYPE type, bool button);
     // The fixed texts, by the names of the template's children.
     void LoadText2UI();
     // The offline panel's row labels, found under each row template (once).
