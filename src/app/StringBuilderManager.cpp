@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/Log.h"
+#include "platform/QuotedText.h"
 #include "platform/Utf8Encode.h"
 
 namespace {
@@ -20,17 +21,9 @@ constexpr int kMaxPrecision = 99;
 
 [[noreturn]] void Fail(const char* message) { throw FormatError(message); }
 
-// A text quoted in a log line, its line breaks written as escapes: the texts formatted here
-// come from the server and the tables, and one report stays one line.
-std::string QuotedForLog(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else out += c;
-    }
-    return out + "\"";
-}
+// A text quoted in a log line by the log's own rule (plaf::OneLineText): the texts formatted
+// here come from the server and the tables, and one report stays one line.
+std::string QuotedForLog(std::string_view text) { return "\"" + plaf::OneLineText(text) + "\""; }
 
 // A decimal number: 0.digits x 10^exp, the sign apart. `digits` has no leading or trailing
 // zeros; empty digits is zero.

@@ -21,7 +21,6 @@
 #include "net/GameSession.h"
 #include "platform/JsonParse.h"
 #include "platform/Log.h"
-#include "platform/QuotedText.h"
 #include "platform/WebRequest.h"
 #include "ui/UIMainLayer.h"
 #include "update/GlobalRes.h"
@@ -79,7 +78,7 @@ template <class T> std::optional<T> FinishFlowRequest(const WebRequest& request,
         plaf::Log::Error(std::string(failures.operation) + " time out");
         // What really failed: an unknown host, a refused certificate, a closed port, the time.
         plaf::Log::Error(std::string(failures.operation) + ": the request failed: " +
-                         plaf::OneLineText(request.Error()));
+                         request.Error());
         return std::nullopt;
     case Outcome::Http:
         Prompt(failures.httpText ? DataNames::GetText4UI(*failures.httpText) : request.Error());

@@ -18,7 +18,6 @@
 #include "net/ReconnectManager.h"
 #include "net/XGameSession.h"
 #include "platform/Log.h"
-#include "platform/QuotedText.h"
 #include "ui/MessageManager.h"
 #include "world/CharacterHandler.h"
 #include "world/Hero.h"
@@ -88,7 +87,7 @@ SessionHandleStatus LoginHandlers::HandleTransError(NetPacketPtr& pck) {
     int32_t code = pck->Read<int32_t>();
     std::string text = pck->Read<std::string>();
     TheSession().ShowErrorCode(code, nullptr);
-    plaf::Log::Warning("Trans error, " + plaf::OneLineText(text) + ".");
+    plaf::Log::Warning("Trans error, " + text + ".");
     return Handled();
 }
 

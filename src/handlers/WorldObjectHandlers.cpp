@@ -5,7 +5,6 @@
 #include "data/ObjectDef.h"
 #include "handlers/HandlerSupport.h"
 #include "net/GameSession.h"
-#include "platform/QuotedText.h"
 #include "world/CreatureController.h"
 #include "world/Eagle.h"
 #include "world/Hero.h"
@@ -147,7 +146,7 @@ SessionHandleStatus WorldObjectHandlers::HandleCreateObject(NetPacketPtr& pck) {
     try {
         app->SpawnGameObject(guid, *pck);
     } catch (const std::exception& e) {
-        plaf::Log::Error("The hero's create message cannot be read (" + plaf::OneLineText(e.what()) +
+        plaf::Log::Error("The hero's create message cannot be read (" + e.what() +
                          "): the connection is closed as broken.");
         if (GameSession* session = GameSession::Instance())
             session->ShutdownSession(KConnection::CloseConnectionBy::ProtocolError);

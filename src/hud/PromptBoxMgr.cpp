@@ -10,7 +10,6 @@
 #include "hud/prompts/PromptListBox.h"
 #include "hud/prompts/PromptMsgBox.h"
 #include "platform/Log.h"
-#include "platform/QuotedText.h"
 #include "ui/Form.h"
 #include "ui/FormManager.h"
 
@@ -111,7 +110,7 @@ void PromptBoxMgr::QueueBubblingText(const std::string& text, bool bIsDiscardSam
     if (bIsDiscardSame && text == LastText() && !BubblingQueue().empty()) return;
     LastText() = text;
     BubblingQueue().push_back(text);
-    plaf::Log::Info("prompt: " + plaf::OneLineText(text));
+    plaf::Log::Info("prompt: " + text);
 }
 
 void PromptBoxMgr::PopExpBoxBottom(const std::string& text, bool bIsDiscardSame) {

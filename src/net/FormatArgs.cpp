@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/Log.h"
-#include "platform/QuotedText.h"
 
 namespace {
 
@@ -195,7 +194,7 @@ bool FormatArgs::FormatOrKeep(std::string& text, NetBuffer& args, std::string_vi
         text = NetPacket_Format(text, args);
         return true;
     } catch (const std::exception& e) {
-        plaf::Log::Error(plaf::OneLineText(std::string(what) + " \"" + text + "\" does not format: " + e.what()));
+        plaf::Log::Error(std::string(what) + " \"" + text + "\" does not format: " + e.what());
         return false;
     }
 }

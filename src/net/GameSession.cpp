@@ -11,7 +11,6 @@
 #include "platform/Clock.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Log.h"
-#include "platform/QuotedText.h"
 
 namespace {
 GameSession* gGameSession = nullptr;
@@ -245,7 +244,7 @@ void GameSession::HandleMmorpgLoginResp(const SMsgMmorpgLoginResp& reply) {
                                                         : std::optional<std::vector<uint8_t>>(reply.reconnectToken));
     if (reply.err != 0) {
         ShowErrorCode(reply.err, nullptr);
-        plaf::Log::Warning("Login Failed, " + plaf::OneLineText(reply.text) + ".");
+        plaf::Log::Warning("Login Failed, " + reply.text + ".");
         return;
     }
     if (reconnect) reconnect->OnLoginAccepted();

@@ -1,5 +1,6 @@
 #include "net/RPCSession.h"
 
+#include "net/GameOpcode.h"
 #include "platform/Clock.h"
 
 void RPCSession::SendAndDropNetPacket(NetPacketPtr pck) {
@@ -51,7 +52,14 @@ void RPCSession::OnRPCReply(NetPacketPtr& pck, const RPCRespMetaInfo& info) {
     mWaiting.erase(it);
     wait->pck = std::move(pck);
     wait->info = info;
-    Finish(wait, info.err);
+    try {
+        Finish(wait, info.err);
+    } catch (const std::exception& e) {
+        // The reply's reader refused it: the drain's report names the request it answers.
+        const char* name = GameOpcodeName(wait->RequestOpcode());
+        throw RPCReplyError("reply to opcode[" + std::to_string(wait->RequestOpcode()) + "] " +
+                            (name ? name : "unknown") + ": " + e.what());
+    }
 }
 
 void RPCSession::Finish(const std::shared_ptr<WaitRPCPacketResp>& wait, int32_t err) {

@@ -7,10 +7,19 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "net/Session.h"
 #include "net/WaitRPCPacketResp.h"
+
+// A reply that the request's own reader refused; the text names the request
+// ("reply to opcode[N] NAME: <the reader's error>").
+class RPCReplyError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class RPCSession : public Session {
 public:

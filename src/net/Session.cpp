@@ -8,7 +8,6 @@
 #include "app/AppGame.h"
 #include "app/MPEventManager.h"
 #include "platform/Log.h"
-#include "platform/QuotedText.h"
 #include "platform/TypeName.h"
 
 namespace {
@@ -142,9 +141,9 @@ bool Session::DispatchPackets(Report& report, int& packets) {
                 [[unlikely]] ReportStatus(opcode, status);
             // What the handler did not take over stays in mPacket, refilled for the next one.
         } catch (const std::exception& e) {
-            // The exception's text may quote the server's: it stays on the report's one line.
+            // The exception's text may quote the server's: the log keeps it on the report's one line.
             plaf::Log::Error("Handle session opcode[" + std::to_string(opcode) + "] exception occurred, " +
-                             plaf::OneLineText(e.what()) + ".");
+                             e.what() + ".");
             plaf::Log::Error(std::string("  at ") + plaf::TypeName(typeid(e)));  // the stack line
             done = false;
             break;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <typeinfo>
 
+#include "platform/QuotedText.h"
 #include "platform/TypeName.h"
 
 namespace plaf {
@@ -46,13 +47,17 @@ void Log::Write(LogLevel level, std::string_view text) {
         std::lock_guard lock(SinkMutex());
         sink = CurrentSink();
     }
-    std::string line(text);
+    // Every line is made safe to print here, once: a text from outside (the server's, a file's)
+    // may hold line breaks, NUL bytes or terminal escapes.
+    std::string line = IsOneLine(text) ? std::string(text) : OneLineText(text);
     if (sink) {
         sink(level, line);
         return;
     }
     std::lock_guard lock(SinkMutex());
-    std::fprintf(stdout, "[%s] %s\n", LogLevelName(level), line.c_str());
+    std::fprintf(stdout, "[%s] ", LogLevelName(level));
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
     std::fflush(stdout);
 }
 

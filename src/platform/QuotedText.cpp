@@ -31,11 +31,19 @@ std::string QuotedText(std::string_view text) {
     return out + "\"";
 }
 
+bool IsOneLine(std::string_view text) {
+    for (unsigned char c : text)
+        if (IsControl(c)) return false;
+    return true;
+}
+
 std::string OneLineText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (unsigned char c : text) {
-        if (IsControl(c)) AppendEscaped(out, c);
+        if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else if (IsControl(c)) AppendEscaped(out, c);
         else out += static_cast<char>(c);
     }
     return out;

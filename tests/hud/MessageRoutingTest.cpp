@@ -91,7 +91,7 @@ TEST_F(MessageRoutingTest, ATemplateThatDoesNotFillShowsAsItStands) {
     Route(1, MessageManager::kFlagTicker, "needs\n{0:u32}", &args);
     EXPECT_EQ(seen, (std::vector<std::string>{"ticker needs\n{0:u32}"}));
     // The server's text stays on the one line of the report.
-    EXPECT_TRUE(log.Contains("\"needs\\x0a{0:u32}\" does not format"));
+    EXPECT_TRUE(log.Contains("\"needs\\n{0:u32}\" does not format"));
     for (const plaf::LogEntry& entry : log.Entries()) EXPECT_EQ(entry.text.find('\n'), std::string::npos) << entry.text;
 }
 

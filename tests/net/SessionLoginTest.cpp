@@ -77,7 +77,7 @@ TEST(SessionLogin, FailedLoginStillStoresTheTokenAndAsksForNothing) {
     ASSERT_TRUE(client.PumpUntil([&] { return client.reconnect->HasToken(); }));
     EXPECT_EQ(shownError, 1234);
     // The server's text stays on the one line of the warning.
-    EXPECT_TRUE(log.Contains("Login Failed, diag\\x0aforged line."));
+    EXPECT_TRUE(log.Contains("Login Failed, diag\\nforged line."));
     client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer.Finish()) << peer.Output();  // wait_close would fail on any 18 or 20
 }

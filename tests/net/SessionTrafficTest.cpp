@@ -164,6 +164,27 @@ TEST(SessionTraffic, RpcRepliesTimeOutsDisconnectsAndServerRequests) {
     EXPECT_EQ(NetPacketPool::LiveCount(), live) << "every reply went back to the pool";
 }
 
+// A reply that its request's reader refuses is reported once, naming the request it answers.
+TEST(SessionTraffic, ARefusedRpcReplyNamesTheRequestItAnswers) {
+    ScriptedPeer peer(R"({"steps": [
+        {"step": "expect", "opcode": 9},
+        {"step": "expect", "opcode": 369, "rpc": true},
+        {"step": "reply_rpc", "body_hex": "2a00"},
+        {"step": "wait_close"}]})");
+    Client client;
+    plaf::LogCapture log;
+    Connect(client, peer);
+    client.session->AsyncRPCInvoke(NetPacket::New(GAME_OPCODE::CMSG_ACTIVITY_GET_ALL),
+                                   [](NetBuffer& reply, int32_t, bool) { reply.Read<uint64_t>(); });
+    ASSERT_TRUE(client.PumpUntil([&] { return log.Contains("exception occurred"); }));
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "Handle session opcode[29] exception occurred, reply to "
+                                                         "opcode[369] CMSG_ACTIVITY_GET_ALL: out of range"),
+              1u);
+    EXPECT_TRUE(client.session->IsRunning());
+    client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
+}
+
 TEST(SessionTraffic, DrainActsOnHandlerResultsAndStopsTheFrameAtAThrow) {
     ScriptedPeer peer(R"({"steps": [
         {"step": "expect", "opcode": 9},

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/Log.h"
@@ -41,4 +42,21 @@ TEST(Log, AnExceptionsStackLineNamesItsTypeReadably) {
         EXPECT_EQ(lines[1].text, c.line);
         EXPECT_EQ(lines[1].level, plaf::LogLevel::Error);
     }
+}
+
+// A line from outside may hold line breaks, NUL bytes and terminal escapes: the log writes it
+// as one whole line, the control bytes escaped, both to a capture and to standard output.
+TEST(Log, EveryLineIsWrittenWholeOnOneLineWithItsControlBytesEscaped) {
+    using namespace std::string_literals;
+    const std::string raw = "say \"a\0b\" \x1b[31mred\x7f\r\nnext\tend"s;
+    const std::string safe = R"(say "a\x00b" \x1b[31mred\x7f\r\nnext\x09end)";
+    {
+        plaf::LogCapture cap;
+        plaf::Log::Warning(raw);
+        ASSERT_EQ(cap.Entries().size(), 1u);
+        EXPECT_EQ(cap.Entries()[0].text, safe);
+    }
+    testing::internal::CaptureStdout();
+    plaf::Log::Warning(raw);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "[warning] " + safe + "\n");
 }

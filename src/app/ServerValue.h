@@ -1,0 +1,80 @@
+// Numbers from the server kept within what the client holds. A count, capacity or index that
+// bounds a walk, a size or an address is clamped into its range where it enters the model; a
+// time or duration is kept within what a TimeSpan holds, and the arithmetic on times saturates
+// instead of overflowing. A value outside its range costs one warning line naming the message
+// and the field:
+//   "<message>: <field> <value> lies outside <lo>..<hi>, taken as <kept>"
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string_view>
+#include <type_traits>
+
+#include "app/TimeSpan.h"
+
+namespace servervalue {
+
+// The largest span of time a TimeSpan holds, in whole seconds and milliseconds.
+inline constexpr int64_t kMaxSpanSeconds = TimeSpan::max().count() / TimeSpan::period::den;
+inline constexpr int64_t kMaxSpanMilliseconds = TimeSpan::max().count() / (TimeSpan::period::den / 1000);
+
+// The warning of a value outside its range (the numbers already as text).
+void WarnOutside(std::string_view message, std::string_view field, std::string_view value, std::string_view lo,
+                 std::string_view hi, std::string_view kept);
+void WarnOutside(std::string_view message, std::string_view field, int64_t value, int64_t lo, int64_t hi,
+                 int64_t kept);
+void WarnOutside(std::string_view message, std::string_view field, uint64_t value, uint64_t lo, uint64_t hi,
+                 uint64_t kept);
+
+// `value` of `field` in `message`, clamped into [lo, hi] (one warning when it was outside).
+template <class T> T Within(T value, T lo, T hi, std::string_view message, std::string_view field) {
+    static_assert(std::is_integral_v<T>);
+    if (value >= lo && value <= hi) return value;
+    const T kept = value < lo ? lo : hi;
+    if constexpr (std::is_signed_v<T>)
+        WarnOutside(message, field, static_cast<int64_t>(value), static_cast<int64_t>(lo), static_cast<int64_t>(hi),
+                    static_cast<int64_t>(kept));
+    else
+        WarnOutside(message, field, static_cast<uint64_t>(value), static_cast<uint64_t>(lo),
+                    static_cast<uint64_t>(hi), static_cast<uint64_t>(kept));
+    return kept;
+}
+
+// A count or capacity of at most `most` (from 0).
+template <class T> T AtMost(T value, std::type_identity_t<T> most, std::string_view message, std::string_view field) {
+    return Within<T>(value, T{0}, most, message, field);
+}
+
+// A time or duration of the server in seconds (milliseconds), within what a TimeSpan holds
+// either side of zero.
+int64_t SecondsWithinSpan(int64_t seconds, std::string_view message, std::string_view field);
+int64_t MillisecondsWithinSpan(int64_t milliseconds, std::string_view message, std::string_view field);
+
+} // namespace servervalue
+
+// Saturating arithmetic on times: the result of an overflow is the nearest value int64 holds.
+inline int64_t SaturatingAdd(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    return sum;
+}
+inline int64_t SaturatingSub(int64_t a, int64_t b) {
+    int64_t difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference))
+        return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    return difference;
+}
+
+// Seconds and milliseconds as a TimeSpan, saturating at the span's ends.
+inline TimeSpan TimeSpanOfSeconds(int64_t seconds) {
+    if (seconds > servervalue::kMaxSpanSeconds) return TimeSpan::max();
+    if (seconds < -servervalue::kMaxSpanSeconds) return TimeSpan::min();
+    return std::chrono::duration_cast<TimeSpan>(std::chrono::seconds(seconds));
+}
+inline TimeSpan TimeSpanOfMilliseconds(int64_t milliseconds) {
+    if (milliseconds > servervalue::kMaxSpanMilliseconds) return TimeSpan::max();
+    if (milliseconds < -servervalue::kMaxSpanMilliseconds) return TimeSpan::min();
+    return std::chrono::duration_cast<TimeSpan>(std::chrono::milliseconds(milliseconds));
+}

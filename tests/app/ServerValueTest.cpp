@@ -1,0 +1,60 @@
+// Numbers from the server kept within what the client holds: clamps that warn once, and time
+// arithmetic that saturates instead of overflowing.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "app/ServerValue.h"
+#include "platform/Log.h"
+
+namespace {
+
+constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+
+TEST(ServerValue, AValueOutsideItsRangeIsClampedWithOneWarningNamingTheMessageAndTheField) {
+    struct Case {
+        int64_t value, kept;
+        size_t warnings;
+    };
+    for (const Case& c : {Case{5, 5, 0}, Case{0, 0, 0}, Case{64, 64, 0}, Case{65, 64, 1}, Case{-1, 0, 1},
+                          Case{kMax, 64, 1}, Case{kMin, 0, 1}}) {
+        plaf::LogCapture log;
+        EXPECT_EQ(servervalue::Within<int64_t>(c.value, 0, 64, "SMSG_X", "capacity"), c.kept) << c.value;
+        EXPECT_EQ(log.Count(plaf::LogLevel::Warning), c.warnings) << c.value;
+    }
+    plaf::LogCapture log;
+    EXPECT_EQ(servervalue::AtMost<uint32_t>(4294967295u, 64, "SMSG_SEND_PACKAGE_MSG", "bank capacity"), 64u);
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].text, "SMSG_SEND_PACKAGE_MSG: bank capacity 4294967295 lies outside 0..64, taken as 64");
+}
+
+TEST(ServerValue, TimesStayWithinATimeSpanAndTheirArithmeticSaturates) {
+    EXPECT_EQ(SaturatingAdd(kMax, 1), kMax);
+    EXPECT_EQ(SaturatingAdd(kMin, -1), kMin);
+    EXPECT_EQ(SaturatingAdd(-5, 3), -2);
+    EXPECT_EQ(SaturatingSub(kMin, 1), kMin);
+    EXPECT_EQ(SaturatingSub(0, kMin), kMax);
+    EXPECT_EQ(SaturatingSub(7, 9), -2);
+
+    EXPECT_EQ(TimeSpanOfSeconds(1'000'000'000'000), TimeSpan::max());
+    EXPECT_EQ(TimeSpanOfSeconds(kMin), TimeSpan::min());
+    EXPECT_EQ(TimeSpanOfSeconds(90).count(), 900'000'000);
+    EXPECT_EQ(TimeSpanOfMilliseconds(kMax), TimeSpan::max());
+    EXPECT_EQ(TimeSpanOfMilliseconds(-1500).count(), -15'000'000);
+    EXPECT_EQ(TimeSpanFromSeconds(1e300), TimeSpan::max());
+    EXPECT_EQ(TimeSpanFromSeconds(-1e300), TimeSpan::min());
+    EXPECT_EQ(TimeSpanFromSeconds(std::numeric_limits<double>::quiet_NaN()), TimeSpan::zero());
+
+    plaf::LogCapture log;
+    EXPECT_EQ(servervalue::SecondsWithinSpan(1'000'000'000'000, "SMSG_M", "time"), servervalue::kMaxSpanSeconds);
+    EXPECT_EQ(servervalue::MillisecondsWithinSpan(kMax, "SMSG_M", "remaining ms"), servervalue::kMaxSpanMilliseconds);
+    EXPECT_EQ(servervalue::SecondsWithinSpan(-30, "SMSG_M", "time"), -30);
+    EXPECT_EQ(log.Count(plaf::LogLevel::Warning), 2u);
+    // The largest kept values still convert.
+    EXPECT_LE(TimeSpanOfSeconds(servervalue::kMaxSpanSeconds), TimeSpan::max());
+    EXPECT_LE(TimeSpanOfMilliseconds(servervalue::kMaxSpanMilliseconds), TimeSpan::max());
+}
+
+} // namespace
