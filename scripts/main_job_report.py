@@ -2,22 +2,36 @@
 """The main job's report, read from its run folder after the client has ended.
 
   main_job_report.py RUN_DIR --script FILE --client-rc N --limit SECONDS --started EPOCH
+  CLIENT 2>&1 | main_job_report.py --stamp RUN_DIR
 
 The road is the UI script's steps ("step NAME" lines, in order). For each one it prints a
-heading line (its number, name, whether it passed, how long it took and when it ended) and
-the client's log lines of that step; then the peers' records (secrets as "<hidden>"), one
-window dump (the last one of the first step that failed, or else the last one of the run)
-and a summary: every step with its outcome, grouped by the subsystem it runs (GROUPS), where
-the run's files are, and the verdict.
+heading line (its number, name, whether it passed, how long it took and when it ended), a line
+of what it checks and the client's log lines of that step; then the peers' records (secrets as
+"<hidden>"), one window dump (the last one of the first step that failed, or else the last one
+of the run) and a summary: every step with its outcome, grouped by the subsystem it runs
+(GROUPS), where the run's files are, and the verdict.
 
 A step passes when its script lines passed (the client logs 'ui script: step "NAME" passed')
-and the peers and the client's log show what CHECKS asks of it. The exit status is 0 only
-when every step passed and the client exited 0.
+and what CHECKS asks of it happened in the step's own time: from the moment the client logged
+its start line to the moment it logged the next step's (the last step's runs to the end of the
+run), each moment taken LEAD seconds early. The log lines and the dumps of a step are those
+between its start line and the next one's; a peer's record belongs to the step in whose time it
+was made. The exit status is 0 only when every step passed and the client exited 0.
+
+The client's log carries no times, so the job runs the client's output through "--stamp", which
+writes client.log and, line by line, client.times: the time (seconds since the epoch, the clock
+the game server stamps its records with, "t") at which it read each line. The account service's
+records carry no time either: "--stamp" stamps each line of account_service.log as it appears
+(account_service.times). Both times come a moment late, and a step's first action may send its
+request at once: hence the lead. A request a step's last action sends is received a moment
+later: so each step of the road ends with a wait of QUIET seconds at least, and every step
+checks something of its own; the report refuses a road that does not.
 """
 
 import argparse
 import json
 import os
+import select
 import shlex
 import sys
 import time
@@ -27,42 +41,51 @@ import time
 # values when given), ("page", path[, fields]) the account service was asked for that page (with
 # those form or query field values when given: a secret field as whether it matched), ("log", text)
 # a line of the client's log holds the text, ("dump", section, text) a line of the section
-# "== <section> ==" of one of the step's window dumps holds the text.
+# "== <section> ==" of one of the step's window dumps holds the text, ("window", name, text) a line
+# of the open window of that name in one of the step's dumps holds the text. Each is looked for
+# in the step's own time alone (see above), and each step has a check of its own.
 CHECKS = {
     "hot-fix check": [("log", "Hot fix patch loaded: ")],
-    "resource update": [("log", "enter the LoginScene")],
-    "sign-in": [("page", "/SDK/VN/VerifyAccount.html"), ("page", "/GetServerList.html"),
+    "resource update": [("log", "download resversion data finished"), ("dump", "main", "ResUpdateForm kind=99"),
+                        ("dump", "main", 'Description [Label "The download is '),
+                        ("dump", "main", 'UpdateContent [Label "Comparing resources..."]')],
+    "sign-in": [("log", "enter the LoginScene"), ("page", "/SDK/VN/VerifyAccount.html"), ("page", "/GetServerList.html"),
                 ("page", "/GetAccountCharaters.html"), ("page", "//GetAlliances.html"),
                 ("dump", "main", 'content [Label "Welcome to the loopback server."]')],
+    "credits": [("dump", "main", "DevTeamInfoView kind=0"), ("dump", "main", 'dev [Label "Cid"]')],
     "quality selector": [("dump", "main", "wupa_QualitySelectorForm kind=183")],
     "registration": [("page", "/RegisterAccount.html", {"account": "Dee", "password": True}),
                      ("log", "prompt: Account created."), ("dump", "main", "SignInView kind=602"),
-                     ("page", "/SDK/VN/VerifyAccount.html", {"uid": "u1", "token": True}, 2)],
+                     ("page", "/SDK/VN/VerifyAccount.html", {"uid": "u1", "token": True})],
     "character select": [("received", 9), ("received", 18)],
-    "character create": [("received", 25), ("received", 14, 1, {"name": "Dee", "career": 4}), ("received", 18, 2),
+    "character create": [("received", 25), ("received", 14, 1, {"name": "Dee", "career": 4}), ("received", 18),
                          ("dump", "main", "RoleCreatorForm kind=3"), ("dump", "main", 'careerName [Label "Ranger"]'),
                          ("dump", "main", 'miaosu [Label "Rangers strike from afar."]'), ("dump", "main", "Deera"),
                          ("dump", "main", 'name [Label "Dee"]')],
     "enter the world": [("received", 20), ("received", 33), ("received", 45), ("log", "in the world: map "),
-                        ("dump", "main", ' Name [Label "Ann"]')],
+                        ("dump", "main", ' Name [Label "Ann"]'), ("received", 271, 1, {"guild_id": 7}),
+                        ("received", 0, 1, {"guild_id": 7}), ("received", 265, 1, {"guild_id": 7}),
+                        ("received", 267, 1, {"guild_id": 7}), ("received", 369), ("received", 366)],
     "joystick walk": [("received", 40), ("received", 41)],
     "tap to walk": [("received", 35), ("received", 36), ("log", "auto-way: arrived at ")],
     "pinch": [("log", "touch from scale: ")],
-    "world messages": [("log", "prompt: Welcome to Five"), ("dump", "main", "emailFrame [Sprite"),
+    "world messages": [("window", "ScrollingNewsForm", 'label [Label "The game master greets Five."]'),
+                       ("window", "Castbar", "_Icon [Sprite spell_7001 "), ("dump", "main", "emailFrame [Sprite"),
                        ("dump", "main", ' Name [Label "Bo"]')],
     "chat": [("received", 55, 1, {"channel": 5, "text": "Hello from Five!", "records_hex": ""}),
              ("dump", "main", "Hello, Five![-]\"]")],
     "friends window": [("received", 59, 1, {"kind": 1}), ("received", 342),
                        ("dump", "main", 'title [Label "Friends of the road"]')],
     "mount and auto-combat": [("received", 752), ("dump", "presentation", '="sfx_guaiji01"')],
-    "activity tip": [("received", 369), ("received", 366), ("dump", "main", 'name [Label "Devil Square"]'),
+    "activity tip": [("received", 132, 1, {"transmit_id": 2, "by_quest": True}),
+                     ("dump", "main", 'name [Label "Devil Square"]'),
                      ("dump", "main", 'time [Label "00:5')],
     "death and revive": [("received", 138), ("dump", "presentation", '="sfx_road_arc"'),
                          ("dump", "main", ' Name [Label "Wolf"]')],
-    "full map walk": [("received", 35, 2)],
+    "full map walk": [("received", 35), ("received", 36)],
     "auto-fight settings and rewards": [("received", 857)],
     "skill book": [("received", 425), ("received", 426), ("received", 165)],
-    "settings and complaint": [("received", 857, 2),
+    "settings and complaint": [("received", 857),
                                ("page", "/admin/SendComplaint", {"cType": "1", "cFrom": "3", "playerName": "Ann",
                                                                  "content": "Gate 5 & bridge = stuck"}),
                                ("log", "prompt: Thank you, the message was sent."),
@@ -76,7 +99,7 @@ CHECKS = {
     "world map and forced guide": [("received", 132, 1, {"transmit_id": 2, "by_quest": False}),
                                    ("dump", "main", "WorldMapForm kind=1010"), ("dump", "main", "wupa_Guider kind="),
                                    ("dump", "main", 'text [Label "Tap Red Fortress to travel there."]')],
-    "auto-combat skills": [("received", 160, 4), ("log", "prompt: The settings are saved."),
+    "auto-combat skills": [("received", 160), ("log", "prompt: The settings are saved."),
                            ("dump", "main", "AutoCombatSkillWindow kind=1078"), ("dump", "main", 'mlblName [Label "Siege ram"]')],
     "experience lines": [("dump", "unstacked", "PromptExpBox kind=0"), ("dump", "unstacked", "Fighting power+2500")],
     "skill book tips": [("received", 425, 1, {"spell_id": 6001}), ("dump", "main", "SkillBookTips kind=1016"),
@@ -84,16 +107,21 @@ CHECKS = {
                         ("dump", "main", 'use [Label "Career: Swordsman'), ("dump", "main", "JiNengWindow kind=1102")],
     "spell upgrade": [("log", "prompt: No spell in this slot."), ("dump", "main", "yurk_SpellUpgradeView kind=0"),
                       ("dump", "main", 'name [Label "War cry"]')],
-    "shows and hints": [("dump", "main", "yurk_SkillUnlockView kind=668"), ("dump", "main", "tazo_ShowFunction kind=220"),
+    "shows and hints": [("window", "yurk_SkillUnlockView", "icon0 [Sprite spell_6001 "),
+                        ("dump", "main", "yurk_SkillUnlockView kind=668"), ("dump", "main", "tazo_ShowFunction kind=220"),
                         ("dump", "main", "wupa_CombatGuideView kind=513")],
-    "skill tips": [("dump", "main", "yurk_SkillTips kind=665"), ("dump", "main", "tazo_SkillUnlockView kind=668")],
-    "award window": [("received", 836, 1, {"kind": 1}), ("received", 837, 2), ("received", 832, 3), ("dump", "main", "AwardWindow kind=0"),
+    "skill tips": [("window", "yurk_SkillTips", 'name [Label "War cry"]'), ("window", "yurk_SkillTips", 'level [Label "1/1"]'),
+                   ("window", "yurk_SkillTips", 'unlock [Label "1Lv."]'),
+                   ("window", "tazo_SkillUnlockView", "icon [Sprite spell_6001 a=1.00]")],
+    "award window": [("received", 836, 1, {"kind": 1}), ("received", 838, 2), ("received", 837), ("received", 832, 2), ("dump", "main", "AwardWindow kind=0"),
                      ("dump", "main", "1009 [Sprite item_frame"), ("log", "Lucky token[-] x1")],
     "cutscene dialog": [("dump", "cutscene dialog", "yurk_CutsceneDialogForm kind=207"),
                         ("dump", "cutscene dialog", "The fortress wakes.")],
     "pk mode": [("received", 139, 1, {"mode": 2}), ("log", "prompt: The mode is changed."),
                 ("dump", "main", 'text [Label "Team"]')],
     "hp potion": [("received", 66)],
+    "bag and item tip": [("received", 66, 1, {"slot": 0, "num": 1}), ("dump", "main", "ItemTips kind=1013"),
+                         ("dump", "main", 'itemName [Label "HP potion"]')],
     "extension bag": [("received", 72, 1, {"type": 1, "tgt_type": 3})],
     "equipment tip": [("received", 76)],
     "wing tip": [("received", 76)],
@@ -120,7 +148,7 @@ CHECKS = {
     "npc enhancement": [("received", 676, 1, {"slot_type": 1, "slot": 14, "lucky": False, "protect": False, "on_backpack": False}),
                         ("dump", "main", "EquipNPCIntensifyForm kind=1020"), ("dump", "main", 'money [Label "800"]'),
                         ("dump", "main", 'intansifyLv [Label "+12"]'), ("dump", "main", 'money [Label "900"]')],
-    "item source": [("dump", "main", "ItemSourceForm kind=1068")],
+    "item source": [("window", "ItemSourceForm", "icon [Sprite item_101 "), ("window", "ItemSourceForm", 'count [Label "1"]')],
     "inlaid treasure": [("received", 692, 1, {"slot_type": 0, "slot": 5}), ("log", "prompt: The treasure is made."),
                         ("dump", "main", "InlaidTreasureEquipForm kind=1034"), ("dump", "main", 'count [Label "600"]')],
     "npc synthesis": [("received", 819, 1, {"main_slot": 16, "main_container": 1, "deputy_slot": 5, "deputy_container": 0}),
@@ -135,16 +163,16 @@ CHECKS = {
                              ("dump", "main", 'money [Label "300"]'), ("dump", "main", 'regenerateAtt [Label "Attack+6"]')],
     "equipment evolution": [("received", 678, 1, {"slot_type": 0, "slot": 5}), ("log", "prompt: Evolved."),
                             ("dump", "main", 'money [Label "400"]'), ("dump", "main", 'regenerateAtt [Label "Attack+9"]')],
-    "npc restore": [("received", 733, 2), ("received", 680, 1, {"slot_type": 0, "slot": 5}),
+    "npc restore": [("received", 733), ("received", 680, 1, {"slot_type": 0, "slot": 5}),
                     ("log", "prompt: The enhancement succeeded!"), ("dump", "main", "EquipNPCRestoreForm kind=1021"),
                     ("dump", "main", 'rate [Label "Success rate 75%"]'), ("dump", "main", 'rate [Label "Success rate 0%"]')],
-    "refine stones": [("received", 733, 3), ("received", 769, 1, {"npc": 281513631416383, "slot": 15, "count": 10}),
+    "refine stones": [("received", 733), ("received", 769, 1, {"npc": 281513631416383, "slot": 15, "count": 10}),
                       ("dump", "main", "NpcFunctionChatForm kind=1024"), ("dump", "main", "RefineStoneFrom kind=1080"),
                       ("dump", "main", 'rate [Label "Rate 90% "]'), ("dump", "main", "Used Raw stoneX10")],
     "book synthesis": [("received", 424, 1, {"item_type_id": 6113, "count": 1}), ("dump", "main", "qir_BookSyntheticWindow kind=1064"),
                        ("dump", "main", 'comparisonNumLbl [Label "3/2"]'), ("dump", "main", 'comparisonNumLbl [Label "1/2"]'),
                        ("dump", "main", "icon [Sprite item_6113")],
-    "warehouse": [("received", 733, 4), ("received", 72, 1, {"type": 1, "slot": 9, "tgt_type": 2, "tgt_slot": 4294967295}),
+    "warehouse": [("received", 733), ("received", 72, 1, {"type": 1, "slot": 9, "tgt_type": 2, "tgt_slot": 4294967295}),
                   ("dump", "main", 'npcName [Label "Keeper"]'), ("dump", "main", "CangKuWindow kind=1036")],
     "split": [("received", 74, 1, {"type": 2, "slot": 0, "num": 4}), ("dump", "main", 'num [Label "6"]'),
               ("dump", "main", 'num [Label "4"]')],
@@ -175,16 +203,16 @@ CHECKS = {
                 ("dump", "main", "TurnBornForm kind=1039"), ("dump", "main", 'nextPoint [Label "10"]'),
                 ("dump", "main", 'curPoint [Label "10"]')],
     "wardrobe": [("dump", "main", "wupa_AllFashionView kind=814"), ("dump", "camera", "distance=12 ")],
-    "quests": [("dump", "quests", "quest key=1 type=900 status=1 progress=5/5"),
-               # The tracker marks the failed quest 901 with the status word 2 alone.
-               ("dump", "quests", "quest key=2 type=901 status=2 progress=0/1,0/1"),
-               ("dump", "quests", "watch type=903 status=4")],
     "pets": [("received", 741, 3), ("received", 737, 1, {"guid": 13, "slot": 0}),
              ("dump", "main", "PetBagWindow kind=1054"), ("dump", "main", "PetTips kind=1014")],
     "eidolons": [("received", 455, 1), ("received", 472, 1), ("received", 456, 1), ("dump", "main", "tazo_EidolonTableForm kind=238"),
                  ("dump", "main", 'name [Label "Blaze"]'), ("dump", "main", 'rich [Label "1520"]'),
                  ("dump", "unstacked", "[url=ui:tazo_EidolonTableForm]")],
-    "npc talk": [("dump", "main", 'text [Label "Five, the road ahead is long."]'),
+    "npc talk": [("dump", "quests", "quest key=1 type=900 status=1 progress=5/5"),
+                 # The tracker marks the failed quest 901 with the status word 2 alone.
+                 ("dump", "quests", "quest key=2 type=901 status=2 progress=0/1,0/1"),
+                 ("dump", "quests", "watch type=903 status=4"),
+                 ("dump", "main", 'text [Label "Five, the road ahead is long."]'),
                  ("dump", "main", 'text [Label "Then I will walk it."]'),
                  ("dump", "main", "imageBg2 [Sprite dialog_bg_award"),
                  ("dump", "main", 'name [Label "HP potion'),
@@ -192,8 +220,6 @@ CHECKS = {
                  ("dump", "unstacked", "QuestPrompt kind=601"),
                  ("dump", "unstacked", "picture [Sprite get_task"),
                  ("dump", "unstacked", "sfx [Sfx sfx_ui_jqcg_001]"), ("log", "Load Asset:sfx_ui_jqcg_001")],
-    "guild": [("received", 271, 1, {"guild_id": 7}), ("received", 0, 1, {"guild_id": 7}),
-              ("received", 265, 1, {"guild_id": 7}), ("received", 267, 1, {"guild_id": 7})],
     "store": [("received", 290, 1, {"store_type": 3}), ("received", 290, 1, {"store_type": 5}),
               ("received", 290, 1, {"store_type": 8}), ("received", 292, 1, {"goods_id": 30001, "count": 1}),
               ("dump", "main", "qir_StoreView kind=157"), ("dump", "main", 'left [Label "7"]')],
@@ -210,7 +236,7 @@ CHECKS = {
     "camps": [("received", 436, 1, {"camp": 1}), ("dump", "main", "FamilyRankForm kind=1060"),
               ("dump", "main", 'rank [Label "My rank: 2"]'), ("dump", "main", 'playerName [Label "Cato"]'),
               ("dump", "main", 'titleLbl [Label "Marshal"]'), ("dump", "main", 'name [Label "General(')],
-    "activity hall": [("received", 369, 3), ("received", 371, 1, {"liveness": 40}),
+    "activity hall": [("received", 369, 2), ("received", 366, 2), ("received", 371, 1, {"liveness": 40}),
                       ("dump", "main", "ActivityMapView kind=0"), ("dump", "main", 'entrance [Label "Today 1/3"]'),
                       ("dump", "main", "tazo_ActivityView kind=0"), ("dump", "main", 'lblLiveness [Label "60"]')],
     "souls": [("received", 681, 1, {"slot": 6, "stage_index": 0, "lucky": False, "protective": False}),
@@ -252,9 +278,11 @@ CHECKS = {
                   ("dump", "main", 'rank [Label "RANK S"]'), ("dump", "main", 'exp [Label "EXP:5000"]')],
     "hang-up view": [("dump", "main", "yurk_HangUpView kind=751"), ("dump", "main", 'hours [Label "00"]'),
                      ("dump", "main", "yurk_HangUpCardView kind=752")],
-    "honour view": [("received", 396), ("dump", "main", "wupa_HonourView kind=0"), ("dump", "main", "1004 [Sprite honour_rolebg")],
-    "reward show": [("dump", "main", "zov_RewardShowView kind=1007"), ("dump", "main", "icon [Sprite item_101"),
-                    ("dump", "main", 'num [Label "3"]')],
+    "honour view and reward show": [("received", 396), ("dump", "main", "wupa_HonourView kind=0"),
+                                    ("dump", "main", "1004 [Sprite honour_rolebg"),
+                                    ("dump", "main", "zov_RewardShowView kind=1007"),
+                                    ("window", "zov_RewardShowView", "icon [Sprite item_101"),
+                                    ("window", "zov_RewardShowView", 'num [Label "3"]')],
     "add friend": [("received", 357, 1, {"text": "Cy"}), ("received", 348, 1, {"guid": 281517926383640}),
                    ("dump", "main", "AddFriendsForm kind=1069"), ("dump", "main", 'name [Label "Cy"]'),
                    ("dump", "main", "added [Sprite friend_added_mark"), ("log", "prompt: The request is sent.")],
@@ -271,9 +299,10 @@ CHECKS = {
                    ("dump", "main", "horn [Sprite btn1_normal a=1.00] [Button on] [Toggle off]")],
     "recharge": [("received", 478, 1, {"ID": 101}), ("log", "prompt: The payment was cancelled."),
                  ("dump", "main", 'price [Label "$6"]')],
-    "party": [("received", 342), ("received", 343), ("received", 344), ("received", 345), ("received", 346),
-              ("received", 358), ("dump", "main", 'name [Label "1 Bo"]'), ("dump", "main", 'name [Label "2 Ann"]')],
-    "guild window": [("received", 265, 2, {"guild_id": 7}), ("received", 267, 3, {"guild_id": 7}),
+    "party": [("received", 203, 1, {"team": 3, "accept": True}),
+              ("window", "MessageBox", 'Description [Label "Bo invites you to a team."]'), ("dump", "main", 'name [Label "1 Bo"]'),
+              ("dump", "main", 'name [Label "2 Ann"]')],
+    "guild window": [("received", 265, 2, {"guild_id": 7}), ("received", 267, 2, {"guild_id": 7}),
                      ("dump", "main", "WarAllianceForm kind=1073"), ("dump", "main", 'name [Label "Five Guild"]'),
                      ("dump", "main", 'name [Label "Cy"]')],
     "market": [("received", 501, 2, {"type": 1, "sub_type": 1, "page": 1}), ("received", 506, 1, {"id": 5101}),
@@ -309,8 +338,10 @@ CHECKS = {
     "level ranking": [("received", 298, 1, {"key": 7002}), ("received", 304, 1, {"key": 7002}),
                       ("dump", "main", 'des [Label "Top 3"]'), ("dump", "main", 'name [Label "Dora"]'),
                       ("dump", "main", 'myRank [Label "Rank 3"]'), ("dump", "main", 'countDown [Label "')],
-    "offline shops": [("dump", "offline shops", 'offline_shop_4242 "Dora\'s Herbs" owner "Dora" at (12.0, 0.0, 21.0)'),
-                      ("dump", "main", "PlayerShop : Dora's Herbs"), ("dump", "main", 'Owner [Label "[FFEB04]Dora[-]"]')],
+    "offline shops": [("received", 811, 2, {"uid": 4242}), ("received", 812, 1, {"id": 81, "seller": 42949677202}),
+                      ("dump", "offline shops", 'offline_shop_4242 "Dora\'s Herbs" owner "Dora" at (12.0, 0.0, 21.0)'),
+                      ("dump", "main", "PlayerShop : Dora's Herbs"), ("dump", "main", 'Owner [Label "[FFEB04]Dora[-]"]'),
+                      ("window", "PlayerShopBuyView", 'shopName [Label "Dora\'s Herbs"]')],
     "siege battle": [("received", 733), ("received", 798, 1, {"guild_id": 12}), ("received", 793),
                      ("received", 802, 1, {"status": 1, "expense": 50}), ("received", 804, 1, {"value": 4}),
                      ("received", 792, 1, {"index": 7, "type_id": 1101}),
@@ -318,13 +349,15 @@ CHECKS = {
                      ("dump", "main", "bar [Sprite occupy_bar a=1.00 fill=0.25]"), ("dump", "main", "SiegeWarTaskBtn [Sprite"),
                      ("dump", "main", 'income [Label "10"]'), ("dump", "main", 'doorHintHp [Label "HP level 1"]'),
                      ("log", "prompt: The settings are saved.")],
-    "siege sign-up": [("received", 788, 2), ("received", 790, 1, {}), ("received", 798, 3, {"guild_id": 13}),
+    "siege sign-up": [("received", 788, 3), ("received", 791, 1, {}), ("received", 790, 1, {}),
+                      ("received", 798, 3, {"guild_id": 13}), ("received", 798, 1, {"guild_id": 7}),
                       ("dump", "main", 'allianceLab [Label "Iron Keep"]'), ("dump", "main", 'castellanLab [Label "Rex"]'),
-                      ("dump", "main", 'cName [Label "Sea Wolves"]'),
+                      ("dump", "main", 'cName [Label "Five Guild"]'), ("dump", "main", 'state [Label "Signing up"]'),
+                      ("dump", "main", 'cName [Label "Sea Wolves"]'), ("log", "prompt: Signed up."),
                       ("log", "prompt: You gave up the sign-up.")],
     "guild application": [("received", 231, 1, {"npc": 281513631416393, "name": "Road Riders"}), ("received", 283),
                           ("received", 263, 1, {"start": 0, "count": 999}), ("received", 239, 1, {"guild_id": 7}),
-                          ("received", 265, 4, {"guild_id": 7}), ("log", "prompt: You left the guild."),
+                          ("received", 265, 3, {"guild_id": 7}), ("log", "prompt: You left the guild."),
                           ("log", "prompt: That guild name is taken."), ("dump", "main", 'label [Label "Join a guild"]'),
                           ("dump", "main", 'name [Label "Road Riders"]'), ("dump", "main", 'master [Label "Bo"]'),
                           ("dump", "main", 'members [Label "3/50"]')],
@@ -334,10 +367,8 @@ CHECKS = {
     "npc shop": [("received", 292, 1, {"goods_id": 30101, "count": 2}), ("received", 338),
                  ("dump", "main", "NpcShopFrom kind=1096"), ("dump", "main", 'name [Label "Forge stone"]'),
                  ("dump", "main", 'price [Label "50"]')],
-    "player shops": [("received", 811, 1, {"uid": 9}), ("received", 813), ("received", 810, 1, {"n": 1, "gold": 50}),
-                     ("received", 811, 2, {"uid": 4242}), ("received", 812, 1, {"id": 81, "seller": 42949677202}),
-                     ("dump", "main", "PlayerShopSellView"), ("dump", "main", 'num [Label "50"]'),
-                     ("dump", "main", 'shopName [Label "Dora\'s Herbs"]')],
+    "player shops": [("received", 811, 2, {"uid": 9}), ("received", 813), ("received", 810, 1, {"n": 1, "gold": 50}),
+                     ("dump", "main", "PlayerShopSellView"), ("dump", "main", 'num [Label "50"]')],
     "duel": [("received", 28, 1, {"sn": 42, "answer": True}), ("received", 865, 1, {"opponent": 281517926383628, "gold": 0}),
              ("received", 867, 1, {"gold": 0}), ("received", 871), ("received", 873),
              ("dump", "main", "RoleDuelForm kind=1107"), ("dump", "main", 'money [Label "300"]'),
@@ -348,7 +379,7 @@ CHECKS = {
     "week card": [("received", 830, 1, {"cardType": 1}), ("received", 831, 1, {"cardType": 1}), ("received", 832, 3),
                   ("dump", "main", 'validity [Label "7 days left"]'), ("dump", "main", 'rebate [Label "Claim today\'s return"]'),
                   ("dump", "main", 'receive [Label "Claimed today"]')],
-    "gift bags": [("received", 298, 2, {"key": 7010}), ("received", 298, 2, {"key": 7011}), ("received", 298, 1, {"key": 7021}),
+    "gift bags": [("received", 298, 1, {"key": 7010}), ("received", 298, 1, {"key": 7011}), ("received", 298, 1, {"key": 7021}),
                   ("received", 306, 1, {"key": 7021, "index": 0}), ("received", 298, 1, {"key": 7022}),
                   ("received", 298, 1, {"key": 7031}), ("received", 306, 1, {"key": 7031}),
                   ("dump", "main", "zov_GiftBagSetMealForm kind=1000"), ("dump", "main", 'name [Label "Financial products"]'),
@@ -357,15 +388,15 @@ CHECKS = {
                   ("dump", "main", 'des1 [Label "Recharge 6"]')],
     "welfare hall": [("received", 479, 1, {"code": "ROAD-2027"}), ("dump", "main", "wupa_ActivationCodeView"),
                      ("dump", "main", 'text [Label "ROAD-2027"]'), ("log", "prompt: The gift is yours.")],
-    "soul square panel": [("received", 33, 2), ("dump", "main", 'time [Label "Preparing 00:0'),
+    "soul square panel": [("received", 35), ("received", 33), ("dump", "main", 'time [Label "Preparing 00:0'),
                           ("dump", "main", 'name [Label "Bo"]'), ("dump", "main", "soulSquareView")],
-    "maze panel": [("received", 33, 3), ("dump", "main", 'hint [Label "Kill the monsters"]'),
+    "maze panel": [("received", 35), ("received", 33), ("dump", "main", 'hint [Label "Kill the monsters"]'),
                    ("dump", "main", 'num [Label "4/10"]'), ("dump", "main", "end [Sprite maze_end")],
-    "refine tower panel": [("received", 33, 4), ("received", 775, 3), ("dump", "main", 'hintLab [Label "Left Hand"]'),
+    "refine tower panel": [("received", 35), ("received", 33), ("received", 775), ("dump", "main", 'hintLab [Label "Left Hand"]'),
                            ("dump", "main", 'pCountLab [Label "6"]'), ("dump", "main", 'mCountLab [Label "7"]')],
-    "imperial fortress panel": [("received", 33, 5), ("dump", "main", '16 monsters to go"]'),
+    "imperial fortress panel": [("received", 35), ("received", 33), ("dump", "main", '16 monsters to go"]'),
                                 ("dump", "main", 'The fortress is over"]'), ("dump", "main", 'Day ')],
-    "red fortress": [("received", 33, 6), ("received", 713),
+    "red fortress": [("received", 35), ("received", 33), ("received", 713),
                      ("dump", "main", 'time [Label "Preparing 00:00:'),
                      ("dump", "main", 'exp [Label "Experience 7000"]'),
                      ("dump", "main", 'killMonster [Label "Monsters killed 31"]'),
@@ -401,16 +432,16 @@ GROUPS = [
      ["attributes", "pets", "eidolons", "souls", "amulet tips", "pet converter", "pet level-up", "pet evolution",
       "eidolon skills", "eidolon cores", "eidolon fashion", "rebirth", "wardrobe"]),
     ("Quests and NPCs", ("features/quests",),
-     ["quests", "npc talk", "npc services", "quest walk", "item submission", "quest finish", "barracks"]),
+     ["npc talk", "npc services", "quest walk", "item submission", "quest finish", "barracks"]),
     ("Activities, instances and rankings", ("features/activities",),
      ["activity hall", "rankings", "instance gate", "instance results", "refine tower", "maze", "hang-up view",
-      "honour view", "reward show", "hosting", "wolf soul", "soul square panel", "maze panel",
+      "honour view and reward show", "hosting", "wolf soul", "soul square panel", "maze panel",
       "refine tower panel", "imperial fortress panel", "red fortress"]),
     ("Friends, chat and mail", ("features/social",),
      ["chat", "friends window", "add friend", "friend requests", "ignore list", "mail compose", "small horn",
       "friends chat", "contact menu"]),
     ("Teams, guilds and the siege war", ("features/guild",),
-     ["guild", "camps", "party", "guild window", "team view", "team window", "pk mode", "siege battle",
+     ["camps", "party", "guild window", "team view", "team window", "pk mode", "siege battle",
       "siege sign-up", "guild application", "camp envoy"]),
     ("Trade and shops", ("features/trade",),
      ["store", "cash store", "market", "trade", "offline shops", "npc shop", "player shops", "duel"]),
@@ -440,33 +471,86 @@ SCRIPT_ERROR = "[error] ui script: line "
 
 
 def read_lines(path):
+    """The lines of a file, split at line feeds alone (as "--stamp" counts them)."""
     if not os.path.exists(path):
         return []
-    with open(path, encoding="utf-8", errors="replace") as f:
-        return f.read().splitlines()
+    with open(path, encoding="utf-8", errors="replace", newline="") as f:
+        lines = f.read().split("\n")
+    return lines[:-1] if lines and lines[-1] == "" else lines
 
 
-def read_records(path):
+def parse_records(lines):
+    """The JSON records of lines (None for a line cut short by the end of the run)."""
     records = []
-    for line in read_lines(path):
+    for line in lines:
         try:
             records.append(json.loads(line))
         except ValueError:
-            pass  # a record cut short by the end of the run
+            records.append(None)
     return records
 
 
-def road_steps(script):
-    """The step names of a UI script, in order."""
-    names = []
+def read_records(path):
+    return [r for r in parse_records(read_lines(path)) if r is not None]
+
+
+def read_times(path):
+    """The times of a ".times" file, one a line."""
+    times = []
+    for line in read_lines(path):
+        try:
+            times.append(float(line))
+        except ValueError:
+            break
+    return times
+
+
+def stamped_records(run, name):
+    """The records of RUN/NAME.log, each with the time its line appeared ("t", of NAME.times)."""
+    lines = read_lines(os.path.join(run, name + ".log"))
+    times = read_times(os.path.join(run, name + ".times"))
+    stamped = []
+    for record, t in zip(parse_records(lines), times):
+        if record is not None:
+            stamped.append(dict(record, t=t))
+    return stamped
+
+
+# The wait each step of the road ends with: what its last request brings comes in its own time.
+QUIET = 0.2
+# How much earlier than the time its start line was read a step's time begins: a line is read a
+# moment after the client wrote it, and the step's first action may send a request at once.
+LEAD = 0.05
+
+
+def script_steps(script):
+    """The steps of a UI script, in order: each name with the words of its last line."""
+    steps = []
     for line in read_lines(script):
         try:
             words = shlex.split(line, comments=True)
         except ValueError:
             continue
         if len(words) == 2 and words[0] == "step":
-            names.append(words[1])
-    return names
+            steps.append([words[1], []])
+        elif words and steps:
+            steps[-1][1] = words
+    return steps
+
+
+def road_steps(script):
+    """The step names of a UI script, in order."""
+    return [name for name, _ in script_steps(script)]
+
+
+def unquiet_steps(script):
+    """The steps of a UI script that do not end with a wait of QUIET seconds at least."""
+    def quiet(words):
+        try:
+            return len(words) == 2 and words[0] == "wait" and float(words[1]) >= QUIET
+        except ValueError:
+            return False
+    return [name for name, last in script_steps(script) if not quiet(last)]
 
 
 class Step:
@@ -476,6 +560,10 @@ class Step:
         self.start_line = STEP_START + name
         self.end_prefix = '%s"%s" ' % (STEP_START, name)
         self.lines = []       # the client's log lines from its start line to the next step's
+        self.start = None     # when the client logged its start line, less LEAD (seconds since the epoch)
+        self.end = None       # the next step's start (None: the run's end)
+        self.received = []    # the game server's records of the step's time
+        self.pages = []       # the account service's records of the step's time
         self.ended = None     # "passed" or "failed", as the script logged it
         self.times = ""       # "in 2.0 s (at 10.1 s)" or "after ..." as logged
         self.seconds = None   # its duration
@@ -485,12 +573,20 @@ class Step:
     def dumps(self):
         return [l[len(DUMP_WRITTEN):] for l in self.lines if l.startswith(DUMP_WRITTEN)]
 
+    def holds(self, t):
+        return t is not None and self.start is not None and self.start <= t and (self.end is None or t < self.end)
 
-def split_log(log, steps):
-    """The log lines before the first step; each step gets its lines and its logged end."""
+
+def split_log(log, steps, times=()):
+    """The log lines before the first step; each step gets its lines, its logged end and, from
+    the lines' times, its start and end."""
     before, current, i = [], None, 0
-    for line in log:
+    for n, line in enumerate(log):
         if i < len(steps) and line == steps[i].start_line:
+            if n < len(times):
+                steps[i].start = times[n] - LEAD
+                if current:
+                    current.end = steps[i].start
             current = steps[i]
             i += 1
         (current.lines if current else before).append(line)
@@ -506,6 +602,26 @@ def split_log(log, steps):
     return before
 
 
+def share_records(steps, received, pages):
+    """Gives each step the peers' records made in its time."""
+    for step in steps:
+        step.received = [r for r in received if step.holds(r.get("t"))]
+        step.pages = [r for r in pages if step.holds(r.get("t"))]
+
+
+def dump_window_has(paths, window, text):
+    """Whether a line of the open window WINDOW ("#N WINDOW kind=..." up to the next window or
+    section) in one of the dumps holds the text."""
+    for path in paths:
+        inside = False
+        for line in read_lines(path):
+            if line.startswith("#") or (line.startswith("== ") and line.endswith(" ==")):
+                inside = line.split(" ", 2)[1:2] == [window] and line.startswith("#")
+            elif inside and text in line:
+                return True
+    return False
+
+
 def dump_section_has(paths, section, text):
     """Whether a line of the section "== SECTION ==" of one of the dumps holds the text."""
     for path in paths:
@@ -518,7 +634,30 @@ def dump_section_has(paths, section, text):
     return False
 
 
+def fields_text(fields):
+    return " with %s" % json.dumps(fields, sort_keys=True) if fields else ""
+
+
+def describe(check):
+    """A check in a few words, for the line under a step's heading."""
+    kind, what = check[0], check[1]
+    if kind == "received":
+        times = check[2] if len(check) > 2 else 1
+        return "%d%s received%s" % (what, fields_text(check[3] if len(check) > 3 else {}),
+                                    " %d times" % times if times > 1 else "")
+    if kind == "page":
+        times = check[3] if len(check) > 3 else 1
+        return "%s%s asked%s" % (what, fields_text(check[2] if len(check) > 2 else {}),
+                                 " %d times" % times if times > 1 else "")
+    if kind == "dump":
+        return '%s dump "%s"' % (what, check[2])
+    if kind == "window":
+        return '%s "%s"' % (what, check[2])
+    return 'log "%s"' % what.strip()
+
+
 def check_problem(check, received, pages, log, dumps=()):
+    """What keeps a check from holding on a step's records, log lines and dumps, or None."""
     kind, what = check[0], check[1]
     if kind == "received":
         times = check[2] if len(check) > 2 else 1
@@ -526,7 +665,7 @@ def check_problem(check, received, pages, log, dumps=()):
         got = sum(1 for r in received if r.get("opcode") == what
                   and all((r.get("decoded") or {}).get(k) == v for k, v in fields.items()))
         if got < times:
-            kind = "%d%s" % (what, " with %s" % json.dumps(fields, sort_keys=True) if fields else "")
+            kind = "%d%s" % (what, fields_text(fields))
             return "the game server received %s" % ("no " + kind if got == 0 else "%s only %d times" % (kind, got))
     elif kind == "page":
         fields = check[2] if len(check) > 2 else {}
@@ -534,20 +673,21 @@ def check_problem(check, received, pages, log, dumps=()):
         got = sum(1 for r in pages if r.get("path", "").split("?", 1)[0] == what
                   and all(dict(r.get("fields", []) + r.get("query", [])).get(k) == v for k, v in fields.items()))
         if got < times:
-            asked = "%s%s" % (what, " with %s" % json.dumps(fields, sort_keys=True) if fields else "")
+            asked = what + fields_text(fields)
             return "the account service was %s" % ("not asked for " + asked if got == 0 else
                                                    "asked for %s only %d times" % (asked, got))
     elif kind == "dump":
         if not dump_section_has(dumps, what, check[2]):
             return 'no window dump of the step has "%s" in its %s section' % (check[2], what)
-    elif any(what in line for line in log):
-        return None
-    else:
-        return 'the client\'s log has no "%s"' % what.strip()
+    elif kind == "window":
+        if not dump_window_has(dumps, what, check[2]):
+            return 'no window dump of the step has "%s" in the window %s' % (check[2], what)
+    elif not any(what in line for line in log):
+        return 'the client\'s log of the step has no "%s"' % what.strip()
     return None
 
 
-def judge(steps, client_rc, limit, received, pages, log, run):
+def judge(steps, client_rc, limit, run):
     """Sets each step's outcome and cause."""
     for step in steps:
         if not step.lines:
@@ -563,7 +703,8 @@ def judge(steps, client_rc, limit, received, pages, log, run):
                 step.cause = "not finished: the client ended with exit %d" % client_rc
         else:
             dumps = [dump_path(run, d) for d in step.dumps()]
-            problems = [p for p in (check_problem(c, received, pages, log, dumps) for c in CHECKS.get(step.name, [])) if p]
+            problems = [p for p in (check_problem(c, step.received, step.pages, step.lines, dumps)
+                                    for c in CHECKS.get(step.name, [])) if p]
             step.outcome = "FAILED" if problems else "passed"
             step.cause = "; ".join(problems)
 
@@ -578,6 +719,10 @@ def heading(step, total):
     if step.ended:
         text += " " + step.times
     return text + ": " + step.cause
+
+
+def checked_line(step):
+    return "   checks: " + "; ".join(describe(c) for c in CHECKS.get(step.name, []))
 
 
 def print_records(run):
@@ -631,7 +776,59 @@ def print_dump(run, steps, failed):
         print(line)
 
 
+def stamp(run, poll=0.005):
+    """Copies the client's output (standard input) to RUN/client.log, writing the time each line
+    was read to RUN/client.times, and stamps each line of RUN/account_service.log as it appears
+    (RUN/account_service.times, looked at every `poll` seconds); ends at the end of the output."""
+    fd = sys.stdin.fileno()
+    pages_path = os.path.join(run, "account_service.log")
+    pages_read, pages_part = 0, b""
+    held = b""
+    with open(os.path.join(run, "client.log"), "wb") as log, open(os.path.join(run, "client.times"), "w") as times, \
+            open(os.path.join(run, "account_service.times"), "w") as page_times:
+
+        def stamp_pages():
+            # Lines written before this look: they get its time, an upper bound of theirs.
+            nonlocal pages_read, pages_part
+            now = time.time()
+            try:
+                with open(pages_path, "rb") as f:
+                    f.seek(pages_read)
+                    data = f.read()
+            except OSError:
+                return
+            pages_read += len(data)
+            lines = (pages_part + data).split(b"\n")
+            pages_part = lines.pop()
+            if lines:
+                page_times.write("".join("%.6f\n" % now for _ in lines))
+                page_times.flush()
+
+        while True:
+            ready, _, _ = select.select([fd], [], [], poll)
+            stamp_pages()
+            if not ready:
+                continue
+            data = os.read(fd, 1 << 16)
+            now = time.time()
+            if not data:
+                break
+            lines = (held + data).split(b"\n")
+            held = lines.pop()
+            log.write(b"".join(l + b"\n" for l in lines))
+            times.write("".join("%.6f\n" % now for _ in lines))
+            log.flush()
+            times.flush()
+        if held:
+            log.write(held + b"\n")
+            times.write("%.6f\n" % time.time())
+        stamp_pages()
+    return 0
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--stamp":
+        return stamp(sys.argv[2])
     parser = argparse.ArgumentParser()
     parser.add_argument("run")
     parser.add_argument("--script", required=True)
@@ -643,6 +840,7 @@ def main():
 
     names = road_steps(args.script)
     unknown = sorted(set(CHECKS) - set(names))
+    unchecked = [n for n in names if not CHECKS.get(n)]
     if not names or unknown:
         print("== the report cannot judge the road: %s" %
               ("%s has no step lines" % args.script if not names else "it has no step " + ", ".join(unknown)))
@@ -651,17 +849,31 @@ def main():
     if ungrouped:
         print("== the report cannot judge the road: " + ungrouped)
         return 1
+    if unchecked:
+        print("== the report cannot judge the road: the steps %s check nothing of their own" % ", ".join(unchecked))
+        return 1
+    unquiet = unquiet_steps(args.script)
+    if unquiet:
+        print("== the report cannot judge the road: the steps %s do not end with a wait of %g s" %
+              (", ".join(unquiet), QUIET))
+        return 1
     steps = [Step(i + 1, name) for i, name in enumerate(names)]
     log = read_lines(os.path.join(args.run, "client.log"))
-    before = split_log(log, steps)
-    received = read_records(os.path.join(args.run, "game_server.jsonl"))
-    pages = read_records(os.path.join(args.run, "account_service.log"))
-    judge(steps, args.client_rc, args.limit, received, pages, log, args.run)
+    times = read_times(os.path.join(args.run, "client.times"))
+    if len(times) < len(log):
+        print("== the report cannot judge the road: client.times holds the times of %d of the log's %d lines"
+              % (len(times), len(log)))
+        return 1
+    before = split_log(log, steps, times)
+    share_records(steps, read_records(os.path.join(args.run, "game_server.jsonl")),
+                  stamped_records(args.run, "account_service"))
+    judge(steps, args.client_rc, args.limit, args.run)
 
     for line in before:
         print(line)
     for step in steps:
         print(heading(step, len(steps)))
+        print(checked_line(step))
         for line in step.lines:
             # The heading stands for the step's own start and end lines.
             if line != step.start_line and not line.startswith(step.end_prefix):
@@ -679,7 +891,8 @@ def main():
             print("   %-11s %s  step %d %s" % (step.outcome, took, step.number, step.name))
     dumps = sum(len(s.dumps()) for s in steps)
     print("   files in %s: client.log (the client's log), dumps/ (%d window dumps), requests.log, "
-          "account_service.log and game_server.jsonl (the peers' records)" % (args.run, dumps))
+          "account_service.log and game_server.jsonl (the peers' records), client.times and "
+          "account_service.times (when the log's and the account service's lines came)" % (args.run, dumps))
     passed = sum(s.outcome == "passed" for s in steps)
     took = time.time() - args.started
     if failed:

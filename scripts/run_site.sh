@@ -58,7 +58,9 @@
 # sends the sword's update with an essence spell (82, list "essence"), after which the window
 # shows its success prompt (6299).
 # Each step of the road ("step NAME" in scripts/run.uiscript) gets a heading line with its
-# outcome and time, followed by the client's log lines of that step; the window dumps go to
+# outcome and time and a line of what it checks (in its own time: the client's output goes
+# through the report's --stamp, which writes when each line came), followed by the client's
+# log lines of that step; the window dumps go to
 # files in the run folder's dumps/ (the log names each), and only the last dump of the first
 # step that failed, or else the run's last dump, is printed, after the peers' records. A
 # summary of the steps and the run's files ends it (scripts/main_job_report.py). It exits 0
@@ -508,15 +510,16 @@ def quest(qid, qclass, conditions):
 json.dump([quest(900, 2, [(2, [9], 5)]), quest(901, 2, [(1, [], 1), (19, [], 1)]), quest(902, 1, [(2, [9], 1)]),
            quest(903, 2, [(2, [9], 1)])], open(os.path.join(run, "db_quests.json"), "w"))
 DBQUESTS
-# The road's one activity, Devil Square (1, type 1: no reminder), and its name (text type
-# 1003), for the opening tip the game server pushes in the world.
+# The road's one activity, Devil Square (1, type 1: no reminder; reached by teleport 2, Red
+# Fortress), and its name (text type 1003), for the opening tip the game server pushes in the
+# world.
 $PY - tests/fixtures/layouts/activity_hall.layout "$RUN" <<'DBACTIVITIES'
 import json, os, sys
 sys.path.insert(0, "scripts")
 from layout_rows import LayoutRows
 from site_tables import add_texts
 layout, run = sys.argv[1], sys.argv[2]
-json.dump([LayoutRows(layout).row("activity_prototype", {"id": 1, "type": 1})],
+json.dump([LayoutRows(layout).row("activity_prototype", {"id": 1, "type": 1, "mapID": 2})],
           open(os.path.join(run, "db_activities.json"), "w"))
 add_texts(run, {1: "Devil Square"}, kind=1003)
 DBACTIVITIES
@@ -888,6 +891,13 @@ texts = {9709: "{0} asks to trade with you.", 3018: "Accept", 5714: "Refuse", 10
          13117: "You are too far apart to trade.", 13119: "Your offer is locked."}
 add_texts(run, texts, kind=1)
 DBTRADE
+# The party's invitation (step "party"): its question and buttons.
+$PY - "$RUN" <<'DBPARTY'
+import sys
+sys.path.insert(0, "scripts")
+from site_tables import add_texts
+add_texts(sys.argv[1], {1920: " invites you to a team.", 1915: "Join", 1103: "Refuse"}, kind=1, skip_held=True)
+DBPARTY
 # The team window (step "team window"): its member count, the members' online state and the
 # empty-list notices of its four tabs.
 $PY - "$RUN" <<'DBTEAMWINDOW'
@@ -1171,7 +1181,8 @@ DBROADGOODS
 # (the siege map 77, 120 s of occupation, the logo item 7001, 3 members, 86400 + 86399 s from
 # the battle's start to its end) keeps today's battle running all day; the post 0 casts the
 # siege spell 8001 (238). The six doors (7 to 12) and four stones (20 to 23) and the costs of
-# their first upgrades; the siege windows' texts.
+# their first upgrades; the siege windows' texts, with the state a guild of the sign-up list
+# shows in the sign-up time (16043).
 $PY - tests/fixtures/layouts/npc_functions.layout tests/fixtures/layouts/creatures.layout "$RUN" <<'DBSIEGE'
 import json, os, sys
 sys.path.insert(0, "scripts")
@@ -1208,7 +1219,7 @@ ui = {867: "None", 16070: "Your guild attacks now.", 16071: "Your guild defends 
       16060: "Only the leaders may do that.", 16061: "Attackers cannot do that.", 16062: "Not during the battle.",
       16068: "Join a guild first.", 13200: "The settings are saved.", 12413: "The fee is set.",
       16035: "No war now.", 16039: "Signed up.", 16042: "You gave up the sign-up.", 16063: "Not during the battle.",
-      16072: "Your guild holds the city.", 16056: "Join a guild first."}
+      16072: "Your guild holds the city.", 16056: "Join a guild first.", 16043: "Signing up"}
 add_texts(run, ui, kind=1, skip_held=True)
 add_texts(run, texts, skip_held=True)
 DBSIEGE
@@ -1583,10 +1594,14 @@ CLIENT_ARGS+=(--set "CSWebSite=127.0.0.1:$(sed -n 's/^HTTP_PORT //p' "$RUN/accou
 # soak) runs the client itself, with $CLIENT and CLIENT_ARGS.
 if [ -n "${SITE_SETUP_ONLY:-}" ]; then return 0; fi
 # The client, given $LIMIT s of real time (SIGTERM, then SIGKILL 5 s later); its log goes to
-# client.log and its window dumps to dumps/.
+# client.log, with the time each line came in client.times (and the account service's lines'
+# times in account_service.times: the report counts each step's records in its own time), and
+# its window dumps to dumps/.
 echo "== running the client (at most $LIMIT s; its log: $RUN/client.log)"
-CLIENT_RC=0
+set +e
 timeout -k 5 "$LIMIT" "$CLIENT" "${CLIENT_ARGS[@]}" \
-    --ui-script scripts/run.uiscript --dump-dir "$RUN/dumps" "$@" > "$RUN/client.log" 2>&1 || CLIENT_RC=$?
+    --ui-script scripts/run.uiscript --dump-dir "$RUN/dumps" "$@" 2>&1 | $PY scripts/main_job_report.py --stamp "$RUN"
+CLIENT_RC=${PIPESTATUS[0]}
+set -e
 $PY scripts/main_job_report.py "$RUN" --script scripts/run.uiscript --client-rc "$CLIENT_RC" \
     --limit "$LIMIT" --started "$STARTED"

@@ -14,6 +14,7 @@
 #include "app/GameTools.h"
 #include "app/MPEventManager.h"
 #include "app/SceneHooks.h"
+#include "app/ServerValue.h"
 #include "app/SessionHooks.h"
 #include "app/SettingsHooks.h"
 #include "app/AppWorldHooks.h"
@@ -172,6 +173,10 @@ void AppGame::OnDestroyed() {
 int32_t AppGame::GetGameRtt() const { return AskHook<int32_t>(SessionHooks::Get().GetGameRtt, m_MapRTT); }
 
 // --- auto combat ---
+
+void AppGame::SetStartAutoCombatTime(int64_t t) {
+    mStartAutoCombatTime = servervalue::SecondsWithinSpan(t, "SMSG_AUTO_COMBAT_INFO", "auto combat start time");
+}
 
 TimeSpan AppGame::LeftAutoCombatTime() const {
     int64_t left = mLeftAutoCombatSeconds;

@@ -129,7 +129,9 @@ public:
     uint32_t LeftAutoCombatSeconds() const { return mLeftAutoCombatSeconds; }
     void SetLeftAutoCombatSeconds(uint32_t seconds) { mLeftAutoCombatSeconds = seconds; }
     int64_t StartAutoCombatTime() const { return mStartAutoCombatTime; }
-    void SetStartAutoCombatTime(int64_t t) { mStartAutoCombatTime = t; }
+    // The start of auto combat in server seconds (SMSG_AUTO_COMBAT_INFO), kept within what a
+    // TimeSpan holds.
+    void SetStartAutoCombatTime(int64_t t);
     // The stored time left minus the server seconds since auto combat started, or the stored
     // time when it has not started; never below zero.
     TimeSpan LeftAutoCombatTime() const;

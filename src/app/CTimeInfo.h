@@ -32,7 +32,8 @@ public:
     // No windows.
     CTimeInfo() = default;
     // `weekDays` lists the days the windows apply on (0 or 7 is Sunday, 1 Monday ... 6 Saturday);
-    // absent or empty means every day. The general time text has no parser yet (InitTimeInfo).
+    // absent or empty means every day. The general time text's parser (InitTimeInfo) has no
+    // body and its form is left open, so none is invented: such a text gives no windows.
     CTimeInfo(std::optional<std::vector<uint8_t>> weekDays, std::string_view timeText, std::string des);
 
     // The windows of a `GameTime` row: row 39 has its own format, the rest the general one.

@@ -25,12 +25,4 @@ void WarnOutside(std::string_view message, std::string_view field, uint64_t valu
     WarnOutside(message, field, std::to_string(value), std::to_string(lo), std::to_string(hi), std::to_string(kept));
 }
 
-int64_t SecondsWithinSpan(int64_t seconds, std::string_view message, std::string_view field) {
-    return Within<int64_t>(seconds, -kMaxSpanSeconds, kMaxSpanSeconds, message, field);
-}
-
-int64_t MillisecondsWithinSpan(int64_t milliseconds, std::string_view message, std::string_view field) {
-    return Within<int64_t>(milliseconds, -kMaxSpanMilliseconds, kMaxSpanMilliseconds, message, field);
-}
-
 } // namespace servervalue

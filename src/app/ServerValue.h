@@ -6,6 +6,7 @@
 //   "<message>: <field> <value> lies outside <lo>..<hi>, taken as <kept>"
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -46,10 +47,25 @@ template <class T> T AtMost(T value, std::type_identity_t<T> most, std::string_v
     return Within<T>(value, T{0}, most, message, field);
 }
 
-// A time or duration of the server in seconds (milliseconds), within what a TimeSpan holds
-// either side of zero.
-int64_t SecondsWithinSpan(int64_t seconds, std::string_view message, std::string_view field);
-int64_t MillisecondsWithinSpan(int64_t milliseconds, std::string_view message, std::string_view field);
+// A time or duration of the server in seconds (milliseconds), within what a TimeSpan holds:
+// either side of zero for a signed field, from zero for an unsigned one.
+template <class T> T WithinSpan(T value, int64_t most, std::string_view message, std::string_view field) {
+    static_assert(std::is_integral_v<T>);
+    if constexpr (std::is_signed_v<T>) {
+        if constexpr (sizeof(T) < sizeof(int64_t)) return value;  // always within
+        else return Within<T>(value, -most, most, message, field);
+    } else {
+        return Within<T>(value, 0, static_cast<T>(std::min<uint64_t>(static_cast<uint64_t>(most),
+                                                                       std::numeric_limits<T>::max())),
+                         message, field);
+    }
+}
+template <class T> T SecondsWithinSpan(T seconds, std::string_view message, std::string_view field) {
+    return WithinSpan<T>(seconds, kMaxSpanSeconds, message, field);
+}
+template <class T> T MillisecondsWithinSpan(T milliseconds, std::string_view message, std::string_view field) {
+    return WithinSpan<T>(milliseconds, kMaxSpanMilliseconds, message, field);
+}
 
 } // namespace servervalue
 

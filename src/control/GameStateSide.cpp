@@ -1,5 +1,6 @@
 // The side state of GameState: fighter records, unlocked functions, chat throttles, random-name
 // pools.
+#include <array>
 #include <cmath>
 
 #include "buffer/NetBuffer.h"
@@ -75,10 +76,12 @@ void GameState::SetActor(NetBuffer& pck) {
         uint32_t id = pck.Read<uint32_t>();
         actor.attrXLTemps[id] = pck.Read<uint8_t>();
     }
-    // Entries kept by the resize are overwritten in place; new ones start at zero.
-    actor.ndLvs.resize(pck.Read<uint8_t>());
-    for (auto& values : actor.ndLvs)
+    actor.ndLvs.clear();
+    for (uint8_t n = pck.Read<uint8_t>(); n > 0; --n) {
+        std::array<uint32_t, Actor::kInnerCoreValues> values{};
         for (uint32_t& v : values) pck.Read(v);
+        actor.ndLvs.push_back(values);
+    }
 }
 
 Enlivener* GameState::GetEnlivener(int32_t idx) const {

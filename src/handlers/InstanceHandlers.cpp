@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/ServerValue.h"
 #include "control/PlayerController.h"
 #include "features/activities/DemonSquareSettlement.h"
 #include "features/activities/views/MazeManager.h"
@@ -31,14 +33,14 @@ template <class... Args> void OpenWindow(const std::string& name, Args&&... args
 }
 
 // The common head of the instance status messages: i64 startTime, u32 prepareTime,
-// u32 totalTime, u8 levelStage.
+// u32 totalTime, u8 levelStage; the start kept within what a TimeSpan holds.
 struct InstanceTimes {
     int64_t startTime;
     uint32_t prepareTime, totalTime;
     uint8_t levelStage;
-    static InstanceTimes Read(NetBuffer& packet) {
+    static InstanceTimes Read(NetBuffer& packet, std::string_view message) {
         InstanceTimes t{};
-        t.startTime = packet.Read<int64_t>();
+        t.startTime = servervalue::SecondsWithinSpan(packet.Read<int64_t>(), message, "start time");
         t.prepareTime = packet.Read<uint32_t>();
         t.totalTime = packet.Read<uint32_t>();
         t.levelStage = packet.Read<uint8_t>();
@@ -148,7 +150,7 @@ void InstanceHandlers::Register(PacketHandlerTable& table) {
 // --- Zuvuz Uvavor and its fake copy ---
 
 SessionHandleStatus InstanceHandlers::HandleDemonsquareInfo(NetPacketPtr& pck) {
-    const InstanceTimes times = InstanceTimes::Read(*pck);
+    const InstanceTimes times = InstanceTimes::Read(*pck, "SMSG_DEMONSQUARE_INFO");
     const auto applyTime = pck->Read<uint32_t>();
     Post(MPETypes::DEMONSQUARESTART, {times.startTime, times.prepareTime, times.totalTime, applyTime});
     return kHandled;
@@ -184,7 +186,7 @@ SessionHandleStatus InstanceHandlers::HandleFakedemonsquareFinish(NetPacketPtr& 
 // --- Dazade Vidavi ---
 
 SessionHandleStatus InstanceHandlers::HandleBloodycastleInfo(NetPacketPtr& pck) {
-    const InstanceTimes times = InstanceTimes::Read(*pck);
+    const InstanceTimes times = InstanceTimes::Read(*pck, "SMSG_BLOODYCASTLE_INFO");
     const auto playStage = pck->Read<uint8_t>();
     const auto waitTime = pck->Read<uint32_t>();
     int64_t endStageTime = 0;
@@ -227,7 +229,7 @@ SessionHandleStatus InstanceHandlers::HandleBoodycastleBridge(NetPacketPtr&) {
 // --- Red Fortress ---
 
 SessionHandleStatus InstanceHandlers::HandleRedfortressInfo(NetPacketPtr& pck) {
-    const InstanceTimes times = InstanceTimes::Read(*pck);
+    const InstanceTimes times = InstanceTimes::Read(*pck, "SMSG_REDFORTRESS_INFO");
     const auto phase = pck->Read<uint8_t>();
     const auto maxNum = pck->Read<uint8_t>();
     const auto surplusNum = pck->Read<uint8_t>();
@@ -261,7 +263,7 @@ SessionHandleStatus InstanceHandlers::HandleRedfortressFinish(NetPacketPtr& pck)
 // --- Phantom Temple ---
 
 SessionHandleStatus InstanceHandlers::HandlePhantomtempleInfo(NetPacketPtr& pck) {
-    const InstanceTimes times = InstanceTimes::Read(*pck);
+    const InstanceTimes times = InstanceTimes::Read(*pck, "SMSG_PHANTOMTEMPLE_INFO");
     const auto waitTime = pck->Read<uint32_t>();
     Post(MPETypes::PHANTOM_TEMPLE_INFO, {times.startTime, times.prepareTime, times.totalTime, times.levelStage, waitTime});
     return kHandled;
@@ -295,7 +297,7 @@ SessionHandleStatus InstanceHandlers::HandlePhantomtempleFinish(NetPacketPtr& pc
 // --- Soul Square ---
 
 SessionHandleStatus InstanceHandlers::HandleSoulsquareInfo(NetPacketPtr& pck) {
-    const auto startTime = pck->Read<int64_t>();
+    const auto startTime = servervalue::SecondsWithinSpan(pck->Read<int64_t>(), "SMSG_SOULSQUARE_INFO", "start time");
     const auto prepareTime = pck->Read<int32_t>();
     pck->Read<uint8_t>();
     const auto waitTime = pck->Read<uint32_t>();
@@ -379,8 +381,9 @@ SessionHandleStatus InstanceHandlers::HandleWolfspirtsortressSignFinish(NetPacke
 
 SessionHandleStatus InstanceHandlers::HandleWolfspirtsortressInfo(NetPacketPtr& pck) {
     pck->Read<int64_t>();
-    const auto battleEndTime = pck->Read<uint64_t>();
-    const auto prepareLeftTime = pck->Read<uint64_t>();
+    constexpr std::string_view kInfo = "SMSG_WOLFSPIRTSORTRESS_INFO";
+    const auto battleEndTime = servervalue::SecondsWithinSpan(pck->Read<uint64_t>(), kInfo, "battle end time");
+    const auto prepareLeftTime = servervalue::SecondsWithinSpan(pck->Read<uint64_t>(), kInfo, "preparation end time");
     const auto waveCount = pck->Read<uint32_t>();
     const auto curMonsterCount = pck->Read<uint32_t>();
     const auto maxMonsterCount = pck->Read<uint32_t>();
@@ -439,7 +442,8 @@ SessionHandleStatus InstanceHandlers::HandleMazeExecuteTask(NetPacketPtr& pck) {
 }
 
 SessionHandleStatus InstanceHandlers::HandleMazeTimerCreateTime(NetPacketPtr& pck) {
-    MazeManager::Instance().OnMazeQuestTimer(pck->Read<uint64_t>());
+    const uint64_t start = servervalue::SecondsWithinSpan(pck->Read<uint64_t>(), "SMSG_MAZE_TIMER_CREATE_TIME", "start time");
+    MazeManager::Instance().OnMazeQuestTimer(start);
     return kHandled;
 }
 
@@ -496,7 +500,8 @@ SessionHandleStatus InstanceHandlers::HandleRefineTowerEquipDamage(NetPacketPtr&
 
 SessionHandleStatus InstanceHandlers::HandleRefineTowerDoNextStage(NetPacketPtr& pck) {
     const auto toStage = pck->Read<uint32_t>();
-    const auto startTime = pck->Read<uint64_t>();
+    const auto startTime =
+        servervalue::SecondsWithinSpan(pck->Read<uint64_t>(), "SMSG_REFINE_TOWER_DO_NEXT_STAGE", "start time");
     const auto prepareTime = pck->Read<uint32_t>();
     const auto totalTime = pck->Read<uint32_t>();
     RefineTowerMgr::Instance().OnRefineTowerStageChanged(toStage, startTime, prepareTime, totalTime);

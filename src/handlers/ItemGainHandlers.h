@@ -31,7 +31,8 @@ public:
     SessionHandleStatus HandleGetItemPopmsg(NetPacketPtr& pck);
     // u32 item type, u32 count, or nothing.
     SessionHandleStatus HandleGetPetPopmsg(NetPacketPtr& pck);
-    // u32 bag capacity, u32 bank capacity; 4 without the hero's storage.
+    // u32 bag capacity, u32 bank capacity (each kept within its container's cells by the
+    // storage); 4 without the hero's storage.
     SessionHandleStatus HandleSendPackageMsg(NetPacketPtr& pck);
     SessionHandleStatus HandleMeltingSuccess(NetPacketPtr& pck);
     // ObjGUID player, then the player's visible equipment.

@@ -5,6 +5,7 @@
 
 #include "app/AppGame.h"
 #include "app/AppWorldHooks.h"
+#include "app/ServerValue.h"
 #include "combat/model/CoolDownMgr.h"
 #include "combat/presentation/SpellExhibitionMgr.h"
 #include "combat/records/BuffDataInfo.h"
@@ -73,7 +74,7 @@ SessionHandleStatus SpellCombatHandlers::HandleSpellCooldown(NetPacketPtr& pck) 
     const uint32_t type = pck->Read<uint32_t>();
     const uint32_t key = pck->Read<uint32_t>();
     SpellCooldownInfo info;
-    info.Load(*pck);
+    info.Load(*pck, "SMSG_SPELL_COOLDOWN");
     if (CoolDownMgr* store = CoolDownMgr::Instance()) store->AddCoolDown(type, key, info);
     return kDone;
 }
@@ -106,7 +107,7 @@ SessionHandleStatus SpellCombatHandlers::HandleSpellSyncBuffInfo(NetPacketPtr& p
     LocatableController* controller = AppGame::Instance()->GetLocatableController(guid);
     if (add) {
         auto buff = std::make_shared<BuffDataInfo>();
-        buff->FromPacket(*pck);
+        buff->FromPacket(*pck, "SMSG_SPELL_SYNC_BUFF_INFO");
         if (!buff->IsResolvedOrWarn("HandleSpellSyncBuffInfo")) return kDone;
         const bool raised = buff->spellID == SpellDef::FloatSpellId;
         unit->AddBuffDataInfo(key, std::move(buff), false);
@@ -123,7 +124,9 @@ SessionHandleStatus SpellCombatHandlers::HandleSpellSyncBuffTime(NetPacketPtr& p
     if (!unit) return kDone;
     const uint32_t key = pck->Read<uint32_t>();
     pck->Read<bool>();
-    unit->UpdateBuffTime(key, pck->Read<uint64_t>());
+    const uint64_t remaining =
+        servervalue::MillisecondsWithinSpan(pck->Read<uint64_t>(), "SMSG_SPELL_SYNC_BUFF_TIME", "buff remaining time");
+    unit->UpdateBuffTime(key, remaining);
     return kDone;
 }
 

@@ -119,7 +119,7 @@ SessionHandleStatus SpellCombatHandlers::HandleStopAutoCombat(NetPacketPtr& pck)
 
 SessionHandleStatus SpellCombatHandlers::HandleAutoCombatInfo(NetPacketPtr& pck) {
     const uint32_t leftSeconds = pck->Read<uint32_t>();
-    const int64_t startTime = pck->Read<int64_t>();
+    const int64_t startTime = pck->Read<int64_t>();  // kept within a TimeSpan by the root's setter
     if (AppGame* app = AppGame::Instance()) {
         app->SetLeftAutoCombatSeconds(leftSeconds);
         app->SetStartAutoCombatTime(startTime);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/AppGame.h"
+#include "app/ServerValue.h"
 #include "app/StringBuilderManager.h"
 #include "combat/results/CombatLogMgr.h"
 #include "combat/model/SpellMgr.h"
@@ -223,7 +224,7 @@ SessionHandleStatus UnitStateHandlers::HandleUnitStrike(NetPacketPtr& pck) {
             UnitController* on = total != 0 ? extra->GetDefender() : nullptr;
             Show(on, EngineObject(extra->GetAttacker()), extra, extra->GetHurtSFX());
         }
-        log->m_damage = damage - total;
+        log->m_damage = SaturatingSub(damage, total);
     } catch (...) {
         pool.FreeCombatLog(log);
         throw;

@@ -1,5 +1,6 @@
 #include "handlers/WorldEventHandlers.h"
 
+#include "app/ServerValue.h"
 #include "control/hangup/OffLineOnHookMgr.h"
 #include "data/DataRules.h"
 #include "data/rows/GlobalValueId.h"
@@ -101,7 +102,10 @@ SessionHandleStatus WorldEventHandlers::HandleOfflineEscrowResp(NetPacketPtr& pc
     return kHandled;
 }
 
+// The seconds left, kept within what a TimeSpan holds: the panel counts down to now plus them.
 SessionHandleStatus WorldEventHandlers::HandleAncientBattleFieldInfo(NetPacketPtr& pck) {
-    Post(MPETypes::ANCIENT_BATTLE_FIELD_START, {pck->Read<uint64_t>()});
+    const uint64_t secondsLeft =
+        servervalue::SecondsWithinSpan(pck->Read<uint64_t>(), "SMSG_ANCIENT_BATTLE_FIELD_INFO", "seconds left");
+    Post(MPETypes::ANCIENT_BATTLE_FIELD_START, {secondsLeft});
     return kHandled;
 }

@@ -1,5 +1,7 @@
 #include "handlers/WorldObjectHandlers.h"
 
+#include <string>
+
 #include "control/HeroController.h"
 #include "control/PlayerController.h"
 #include "data/ObjectDef.h"
@@ -146,7 +148,7 @@ SessionHandleStatus WorldObjectHandlers::HandleCreateObject(NetPacketPtr& pck) {
     try {
         app->SpawnGameObject(guid, *pck);
     } catch (const std::exception& e) {
-        plaf::Log::Error("The hero's create message cannot be read (" + e.what() +
+        plaf::Log::Error(std::string("The hero's create message cannot be read (") + e.what() +
                          "): the connection is closed as broken.");
         if (GameSession* session = GameSession::Instance())
             session->ShutdownSession(KConnection::CloseConnectionBy::ProtocolError);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/QuotedText.h"
 
 namespace {
 
@@ -25,8 +26,10 @@ bool IsKnownType(std::string_view type) {
     return false;
 }
 
+// The error names the server's text by the log's rule (plaf::OneLineText): an exception's
+// text ends at its first NUL, and the report must keep its closing quote.
 [[noreturn]] void Malformed(const char* what, std::string_view format) {
-    throw NetFormatError(std::string(what) + " in \"" + std::string(format) + "\"");
+    throw NetFormatError(std::string(what) + " in \"" + plaf::OneLineText(format) + "\"");
 }
 
 // The argument index of a placeholder: one to four decimal digits.

@@ -1,3 +1,4 @@
+#include "app/ServerValue.h"
 #include "net/CommerceMessages.h"
 #include "net/GameSession.h"
 #include "net/GameSessionHooks.h"
@@ -58,6 +59,12 @@ void GameSession::SendGetAllCardStatus(std::function<void(const CardStatusReply&
     AsyncRPCInvokeAndCheck(PackMessage(CMsgGetAllCardStatus{}), [onReply = std::move(onReply)](NetBuffer& body, bool) {
         CardStatusReply reply;
         netmsg::Decode(reply, body, "(the reply to request 832)");
+        // The card window counts the days left and the time since the last claim from these.
+        constexpr const char* kReply = "reply to CMSG_GET_ALL_CARD_STATUS";
+        for (CardStatus& card : reply.cards) {
+            card.expiry = servervalue::SecondsWithinSpan(card.expiry, kReply, "card expiry");
+            card.lastClaim = servervalue::SecondsWithinSpan(card.lastClaim, kReply, "card last claim time");
+        }
         if (onReply) onReply(reply);
     });
 }

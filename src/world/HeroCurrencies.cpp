@@ -9,6 +9,7 @@
 #include "app/GameTools.h"
 #include "app/MPEventManager.h"
 #include "app/PlafHelper.h"
+#include "app/ServerValue.h"
 #include "app/StringBuilderManager.h"
 #include "buffer/NetBuffer.h"
 #include "data/CTableCache.h"
@@ -68,7 +69,9 @@ int64_t Hero::GetBankMoney(ChequeType chequeType) const { return GetBankMoney(Ob
 
 bool Hero::IsMoneyEnough(CurrencyType moneyType, int64_t nMoney, int32_t /*popSource*/, bool popMsg) const {
     if (GetMoney(moneyType) >= nMoney) return true;
-    if (moneyType == CurrencyType::BindGold && GetMoney(CurrencyType::Gold) + GetMoney(CurrencyType::BindGold) >= nMoney)
+    // Both amounts are the server's: their sum saturates.
+    if (moneyType == CurrencyType::BindGold &&
+        SaturatingAdd(GetMoney(CurrencyType::Gold), GetMoney(CurrencyType::BindGold)) >= nMoney)
         return true;
     if (!popMsg) return false;
     const std::string text = StringBuilderManager::FormatArgsOrKeep(

@@ -63,7 +63,7 @@ void Unit::ReadFromCreateSpellBuffInfosPacket(NetBuffer& packet) {
     for (uint16_t i = 0; i < count; ++i) {
         uint32_t key = packet.Read<uint32_t>();
         auto buff = std::make_shared<BuffDataInfo>();
-        buff->FromPacket(packet);
+        buff->FromPacket(packet, "SMSG_CREATE_OBJECT");
         if (buff->IsResolvedOrWarn("ReadFromCreateSpellBuffInfosPacket")) AddBuffDataInfo(key, std::move(buff), true);
     }
 }
@@ -75,7 +75,7 @@ void Unit::ReadFromCreateSpellCooldownInfosPacket(NetBuffer& packet) {
         for (uint16_t i = 0; i < count; ++i) {
             uint32_t key = packet.Read<uint32_t>();
             SpellCooldownInfo info;
-            info.Load(packet);
+            info.Load(packet, "SMSG_CREATE_OBJECT");
             RunHook(WorldHooks::Get().AddCoolDown, *this, static_cast<uint32_t>(group), key, info);
         }
     }

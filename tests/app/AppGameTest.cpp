@@ -1,5 +1,6 @@
 #include "AppGameFixture.h"
 #include "app/AppUiHooks.h"
+#include "app/ServerValue.h"
 #include "app/AudioHooks.h"
 #include "app/SceneHooks.h"
 #include "app/SessionHooks.h"
@@ -80,6 +81,28 @@ TEST_F(AppGameTest, RegistryFilesObjectsByTypeAndRaisesAddAndRemove) {
     EXPECT_EQ(journal, (Journal{"event 90 uid " + std::to_string(player.value),
                                 "event 90 uid " + std::to_string(creature.value),
                                 "event 91 uid " + std::to_string(creature.value)}));
+}
+
+// The wall clock stands at 1,700,000,000 s (the fake clock's start); 4,000,000,000 s are stored.
+TEST_F(AppGameTest, TheAutoCombatTimeLeftCountsFromAStartKeptWithinATimeSpan) {
+    constexpr int64_t kNow = 1'700'000'000;
+    constexpr double kStored = 4'000'000'000.0;
+    struct Case {
+        int64_t start;
+        double left;  // seconds
+        size_t warnings;
+    };
+    // A start past the span's end counts from the end, and what is left then lies beyond the
+    // span: it is the span's end.
+    for (const Case& c : {Case{0, kStored, 0}, Case{kNow - 100, kStored - 100, 0}, Case{1, kStored - (kNow - 1), 0},
+                          Case{INT64_MAX, TotalSeconds(TimeSpan::max()), 1}}) {
+        log.Clear();
+        AppGame* game = Game();
+        game->SetLeftAutoCombatSeconds(4'000'000'000u);
+        game->SetStartAutoCombatTime(c.start);
+        EXPECT_NEAR(TotalSeconds(game->LeftAutoCombatTime()), c.left, 0.01) << c.start;
+        EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "SMSG_AUTO_COMBAT_INFO: auto combat start time "), c.warnings) << c.start;
+    }
 }
 
 TEST_F(AppGameTest, CreatureLimitIsExceededAbove100) {

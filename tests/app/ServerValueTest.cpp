@@ -51,7 +51,12 @@ TEST(ServerValue, TimesStayWithinATimeSpanAndTheirArithmeticSaturates) {
     EXPECT_EQ(servervalue::SecondsWithinSpan(1'000'000'000'000, "SMSG_M", "time"), servervalue::kMaxSpanSeconds);
     EXPECT_EQ(servervalue::MillisecondsWithinSpan(kMax, "SMSG_M", "remaining ms"), servervalue::kMaxSpanMilliseconds);
     EXPECT_EQ(servervalue::SecondsWithinSpan(-30, "SMSG_M", "time"), -30);
-    EXPECT_EQ(log.Count(plaf::LogLevel::Warning), 2u);
+    // Unsigned fields from zero up; narrower fields than the span's are always within it.
+    EXPECT_EQ(servervalue::MillisecondsWithinSpan<uint64_t>(~uint64_t{0}, "SMSG_M", "duration"),
+              static_cast<uint64_t>(servervalue::kMaxSpanMilliseconds));
+    EXPECT_EQ(servervalue::SecondsWithinSpan<uint32_t>(4294967295u, "SMSG_M", "seconds"), 4294967295u);
+    EXPECT_EQ(servervalue::SecondsWithinSpan<int32_t>(-2147483647 - 1, "SMSG_M", "seconds"), -2147483647 - 1);
+    EXPECT_EQ(log.Count(plaf::LogLevel::Warning), 3u);
     // The largest kept values still convert.
     EXPECT_LE(TimeSpanOfSeconds(servervalue::kMaxSpanSeconds), TimeSpan::max());
     EXPECT_LE(TimeSpanOfMilliseconds(servervalue::kMaxSpanMilliseconds), TimeSpan::max());

@@ -1,8 +1,10 @@
+#include <limits>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/ServerValue.h"
 #include "combat/buffs/AuraBuffList.h"
 #include "combat/records/BuffDataInfo.h"
 #include "combat/records/CombatRecordWriter.h"
@@ -10,6 +12,7 @@
 #include "buffer/NetBuffer.h"
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"
+#include "platform/Log.h"
 
 namespace buffrecordstest {
 
@@ -17,6 +20,7 @@ namespace {
 
 const ObjGUID kCaster = ObjGUID::MakeGuid(1, 10, 3);
 constexpr uint32_t kSpell = 4001;
+constexpr const char* kMessage = "SMSG_SPELL_SYNC_BUFF_INFO";
 
 struct BuffClockTest : ::testing::Test {
     plaf::FakeClockScope clock;
@@ -33,7 +37,7 @@ struct BuffClockTest : ::testing::Test {
         combatwire::Buff(w, {.caster = kCaster.value, .spellId = kSpell, .duration = duration, .remaining = surplus, .extraArgs = ""});
         NetBuffer packet(w.Bytes(), 0, static_cast<int>(w.Size()));
         BuffDataInfo buff;
-        buff.FromPacket(packet);
+        buff.FromPacket(packet, kMessage);
         return buff;
     }
 };
@@ -58,6 +62,30 @@ TEST_F(BuffClockTest, TheStartCountsInWholeSecondsAndGivesTheRemainingTime) {
     driver.Step(5);
     buff.SetSurplusTime(10000);
     EXPECT_EQ(buff.RemainingMs(), 10000);
+}
+
+TEST_F(BuffClockTest, TimesBeyondWhatATimeSpanHoldsAreKeptAtItsEnd) {
+    constexpr uint64_t kSignedMost = std::numeric_limits<int64_t>::max();
+    constexpr uint64_t kUnsignedMost = std::numeric_limits<uint64_t>::max();
+    constexpr int64_t kSpan = servervalue::kMaxSpanMilliseconds;
+    struct Case {
+        uint64_t duration, surplus;
+        int64_t remaining;
+        size_t warnings;
+    };
+    for (const Case& c : {Case{30000, kSignedMost, kSpan, 1}, Case{kSignedMost, 0, kSpan, 1},
+                          Case{kUnsignedMost, kUnsignedMost, kSpan, 2}, Case{kUnsignedMost, 1000, 1000, 1},
+                          Case{static_cast<uint64_t>(kSpan), 0, kSpan, 0}}) {
+        SCOPED_TRACE(std::to_string(c.duration) + "/" + std::to_string(c.surplus));
+        plaf::LogCapture log;
+        BuffDataInfo buff = Read(c.duration, c.surplus);
+        EXPECT_EQ(buff.RemainingMs(), c.remaining);
+        EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "SMSG_SPELL_SYNC_BUFF_INFO: buff "), c.warnings);
+    }
+    // The rule itself saturates for a record set up past the reads.
+    EXPECT_EQ(BuffRemainingMs(kUnsignedMost, std::numeric_limits<int64_t>::max()),
+              std::numeric_limits<int64_t>::max() - 100000);
+    EXPECT_EQ(BuffRemainingMs(0, std::numeric_limits<int64_t>::min()), std::numeric_limits<int64_t>::min());
 }
 
 TEST_F(BuffClockTest, AFakeBuffIsSpecialWithoutCountdown) {

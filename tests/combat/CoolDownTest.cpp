@@ -1,15 +1,18 @@
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/ServerValue.h"
 #include "combat/model/CombatErrors.h"
 #include "combat/model/CoolDownMgr.h"
 #include "combat/records/CooldownRecord.h"
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 
 namespace cooldowntest {
 
@@ -74,6 +77,35 @@ TEST_F(CoolDownTest, FlushCasesAsATable) {
         EXPECT_EQ(info.StartTime != SpellCooldownInfo::kNoRecovery, c.running);
         EXPECT_EQ(info.CanCast(), c.canCast);
         EXPECT_EQ(info.GetRemainder(), c.remainder);
+    }
+}
+
+TEST_F(CoolDownTest, TimesBeyondWhatATimeSpanHoldsAreKeptAtItsEnd) {
+    constexpr int64_t kSpan = servervalue::kMaxSpanMilliseconds;
+    constexpr int64_t kSignedMost = std::numeric_limits<int64_t>::max();
+    struct Case {
+        const char* name;
+        combatwire::CooldownFields fields;
+        bool canCast;
+        uint64_t remainder;  // one second after the read
+    };
+    const std::vector<Case> cases = {
+        {"recovery past the span", {.recovery = static_cast<uint64_t>(kSignedMost), .elapsed = 1000, .cooldown = 1000},
+         false, static_cast<uint64_t>(kSpan) - 1000},
+        {"recovery of every bit", {.recovery = std::numeric_limits<uint64_t>::max(), .elapsed = 0}, false,
+         static_cast<uint64_t>(kSpan) - 1000},
+        {"elapsed past the span", {.recovery = 5000, .storageMax = 1, .elapsed = kSignedMost}, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plaf::LogCapture log;
+        store.AddCoolDown(kSpell, 11, Read(c.fields));
+        driver.Step(1);
+        SpellCooldownInfo info;
+        ASSERT_TRUE(store.GetCoolDownSpell(11, info));
+        EXPECT_EQ(info.CanCast(), c.canCast);
+        EXPECT_EQ(info.GetRemainder(), c.remainder);
+        EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "SMSG_SPELL_COOLDOWN: cooldown "), 1u);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "control/MoveProver.h"
 #include "control/MovementMessages.h"
+#include "net/DeclaredMessageTest.h"
 #include "net/MessageSamples.h"
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"
@@ -13,22 +14,7 @@
 
 namespace movementmessagestest {
 
-namespace {
-
-template <class... Messages> struct Types;
-template <class... Messages> struct Types<netmsg::TypeList<Messages...>> {
-    using List = ::testing::Types<Messages...>;
-};
-
-template <class M> class MovementMessage : public ::testing::Test {};
-TYPED_TEST_SUITE(MovementMessage, Types<MovementMessageTypes>::List);
-
-} // namespace
-
-TYPED_TEST(MovementMessage, SampleRoundTripsAndEveryTruncationIsRefused) {
-    nettest::CheckCodec(nettest::Sample<TypeParam>());
-    nettest::CheckCodec(TypeParam{});
-}
+DECLARED_MESSAGE_TESTS(Movement, MovementMessageTypes)
 
 TEST(NetworkTransform, ANegativePathCountReadsNoPointsAndAHugeOneRunsOutOfBytes) {
     NetworkTransform record;

@@ -4,18 +4,17 @@
 
 #include "control/hero/TeleportMessages.h"
 #include "features/quests/QuestRequestMessages.h"
-#include "net/MessageSamples.h"
+#include "net/DeclaredMessageTest.h"
+
+namespace teleportmessagestest {
+DECLARED_MESSAGE_TESTS(Teleport, TeleportMessageTypes)
+} // namespace teleportmessagestest
+
+namespace questrequestmessagestest {
+DECLARED_MESSAGE_TESTS(QuestRequest, QuestRequestMessageTypes)
+} // namespace questrequestmessagestest
 
 namespace {
-
-template <class... Lists> struct Join;
-template <class... A, class... B> struct Join<netmsg::TypeList<A...>, netmsg::TypeList<B...>> {
-    using Types = ::testing::Types<A..., B...>;
-};
-
-template <class M> class TeleportMessage : public ::testing::Test {};
-using AutoWayRequests = Join<TeleportMessageTypes, QuestRequestMessageTypes>::Types;
-TYPED_TEST_SUITE(TeleportMessage, AutoWayRequests);
 
 NetBuffer PathBody(bool found, int hops, int extraBytes) {
     NetBuffer body;
@@ -38,11 +37,6 @@ NetBuffer PathBody(bool found, int hops, int extraBytes) {
 }
 
 } // namespace
-
-TYPED_TEST(TeleportMessage, SampleRoundTripsAndEveryTruncationIsRefused) {
-    nettest::CheckCodec(nettest::Sample<TypeParam>());
-    nettest::CheckCodec(TypeParam{});
-}
 
 TEST(TeleportPathReply, HopsAreReadInOrderAndOnlyWholeOnesAreAccepted) {
     struct Case {

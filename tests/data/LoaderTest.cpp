@@ -21,6 +21,7 @@
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/QuotedText.h"
 #include "platform/ThreadPool.h"
 
 namespace {
@@ -132,7 +133,7 @@ TEST_F(LoaderTest, PhasesRunInOrderAfterTheTables) {
     EXPECT_EQ(order, (std::vector<std::string>{"spell:3", "config"}));
     EXPECT_TRUE(data.IsLoadFailed());
     EXPECT_FALSE(data.IsLoadFinished());
-    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "load task error ! \nsuit failed"), 1u);
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "load task error ! \\nsuit failed"), 1u);
 }
 
 // Each file also loads a window of a byte or a few at a time, every row running off the
@@ -249,7 +250,8 @@ TEST_F(LoaderTest, ConcurrentFailuresLogOneLine) {
     go = true;
     for (auto& t : threads) t.join();
     ASSERT_EQ(log.Count(plaf::LogLevel::Error), 1u);
-    EXPECT_EQ(log.Entries()[0].text, data.FirstFailure());
+    // The log writes the report on one line, its line break escaped.
+    EXPECT_EQ(log.Entries()[0].text, plaf::OneLineText(data.FirstFailure()));
     EXPECT_NE(data.FirstFailure().find("\nboom"), std::string::npos);
 }
 

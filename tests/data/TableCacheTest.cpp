@@ -89,7 +89,7 @@ TEST_F(CacheTest, RepeatedHashKeyKeepsTheFirstRowAndReportsOnce) {
     firstRow = firstRow.substr(0, firstRow.find("[1]."));
     EXPECT_EQ(cache.DumpRows().substr(0, firstRow.size()), firstRow);
     EXPECT_EQ(cache.GetEntry(7), nullptr);
-    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "load db error ! table name: auto_test_all_words\n"), 1u);
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "load db error ! table name: auto_test_all_words\\n"), 1u);
     EXPECT_EQ(log.Count(plaf::LogLevel::Error), 1u);
     EXPECT_TRUE(data.IsLoadFailed());
 }
@@ -167,7 +167,7 @@ TEST_F(CacheTest, RepeatedSortKeyKeepsTheRowsBeforeItsFirstRepetition) {
         for (const auto& entry : cache.GetSortTable()) kept.push_back(entry.first);
         EXPECT_EQ(kept, c.kept);
         EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error,
-                                      std::string("load db error ! table name: auto_test_sort_row\n") + c.error),
+                                      std::string("load db error ! table name: auto_test_sort_row\\n") + c.error),
                   1u);
         EXPECT_EQ(log.Count(plaf::LogLevel::Error), 1u);
     }

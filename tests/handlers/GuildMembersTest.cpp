@@ -1,7 +1,8 @@
 // The guild window's member tab on its built-in template, clicked by UI scripts on the stepped
 // clock and read from the window dump, against the scripted game server on 127.0.0.1 that
-// records every request: the members with their states, the post options and the actions on
-// lower posts, the expelling and the world invitation, and the approval panel.
+// records every request: the members with their states (a last online time beyond the clock's
+// span kept at its end), the post options and the actions on lower posts, the expelling and
+// the world invitation, and the approval panel.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,10 +13,12 @@
 
 #include "app/AppTime.h"
 #include "app/MPETypes.h"
+#include "app/ServerValue.h"
 #include "features/guild/records/ApplyMemberData.h"
 #include "features/guild/records/FactionMemberInfo.h"
 #include "features/guild/records/Gang.h"
 #include "handlers/GuildWindowsFixture.h"
+#include "platform/Log.h"
 #include "ui/DumpReader.h"
 
 namespace guildwindowstest {
@@ -107,6 +110,41 @@ TEST_F(GuildWindowsTest, MembersActOnLowerPostsAndTheWorldInvitationCarriesOneGu
     EXPECT_EQ(invite["text"], "Join Five [[]Guild][url=1][u]here[-][/url]");
     EXPECT_EQ(invite["records_hex"], "1207000000");
     EXPECT_EQ(prompts.back(), "invited");
+}
+
+// A last online time beyond what the clock's arithmetic holds (268, then 270 for the one
+// member) is kept at the span's end where the reply is read: one warning each, and the
+// member's cell counts its hours without overflowing.
+TEST_F(GuildWindowsTest, ALastOnlineTimeBeyondTheClockIsKeptAtTheSpansEnd) {
+    constexpr uint64_t kFar = uint64_t{1} << 63;
+    auto member = [](uint32_t id, const char* name, uint64_t lastOnline) {
+        return nlohmann::json::array({"member_full", {{"playerId", id}, {"name", name}, {"lastOnline", lastOnline},
+                                                      {"guild_member", {{"playerId", id}, {"guildId", kOwnGuild}}}}});
+    };
+    plaf::LogCapture log(true);
+    using json = nlohmann::json;
+    Connect(json::array({json{{"step", "send"}, {"opcode", 268}, {"fields", json::array({member(9, "Ann", 0), member(12, "Bo", kFar)})}},
+                         json{{"step", "send"}, {"opcode", 270}, {"fields", json::array({member(9, "Ann", ~uint64_t{0})})}}}));
+    ASSERT_TRUE(session->client.PumpUntil([&] {
+        Step();
+        return gang().m_factionMembers.count(9) && gang().m_factionMembers.at(9).m_lastOnLineTime != 0;
+    })) << session->peer.Output();
+    const uint64_t kEnd = servervalue::kMaxSpanSeconds;
+    EXPECT_EQ(gang().m_factionMembers.at(12).m_lastOnLineTime, kEnd);
+    EXPECT_EQ(gang().m_factionMembers.at(9).m_lastOnLineTime, kEnd);
+    const std::string end = std::to_string(kEnd);
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "SMSG_GUILD_GET_MEMBER_RESP: last online time " +
+                                                                std::to_string(kFar) + " lies outside 0.." + end +
+                                                                ", taken as " + end),
+              1u);
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "SMSG_GUILD_GET_ONE_MEMBER_RESP: last online time 18446744073709551615"),
+              1u);
+
+    dumpreader::RunScript("open WarAllianceForm\nwait 0.2\nclick WarAllianceForm/tabs/members\nwait 0.3\n");
+    Deliver(MPETypes::RefreshSelfGangMemberList);
+    const std::vector<std::string> states = dumpreader::LabelTexts(Shown("WarAllianceForm"), "state");
+    ASSERT_EQ(states.size(), 2u);
+    for (const std::string& state : states) EXPECT_EQ(state.rfind("offline", 0), 0u) << state;
 }
 
 // ---- the approvals

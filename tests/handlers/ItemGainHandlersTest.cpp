@@ -183,15 +183,15 @@ TEST_F(ItemGainHandlersTest, RequestAnswersPostOnceAFrameWhileCapacityAndSaleRec
 
     journal.clear();
     Message first(Op::SMSG_SEND_PACKAGE_MSG), second(Op::SMSG_SEND_PACKAGE_MSG), sale(Op::SMSG_MELTING_SUCCESS);
-    first.W(uint32_t{60}, uint32_t{80});
-    second.W(uint32_t{70}, uint32_t{90});
+    first.W(uint32_t{60}, uint32_t{50});
+    second.W(uint32_t{70}, uint32_t{60});
     Run(first, false);
     Run(second, false);
     Run(sale, false);
     Step();
     EXPECT_EQ(Count("event 4 uid 0"), 3u);
     EXPECT_EQ(Storage().GetBagCapacity(), 70u);
-    EXPECT_EQ(Storage().GetBankCapacity(), 90u);
+    EXPECT_EQ(Storage().GetBankCapacity(), 60u);
     EXPECT_EQ(Floating(), (Texts{"Sold OK"}));
 }
 
@@ -219,8 +219,8 @@ TEST_F(ItemGainHandlersTest, ContainerMessagesAndAnswersOverTheScriptedServer) {
     for (Op op : kRequestAnswers) steps.push_back(send(op, json::array(), false));
     steps.push_back(send(Op::SMSG_ADD_ITEM_BAGEX, json::array({json::array({"u32", 100})})));
     steps.push_back(word);
-    steps.push_back(send(Op::SMSG_SEND_PACKAGE_MSG, json::array({json::array({"u32", 60}), json::array({"u32", 80})}), false));
-    steps.push_back(send(Op::SMSG_SEND_PACKAGE_MSG, json::array({json::array({"u32", 70}), json::array({"u32", 90})}), false));
+    steps.push_back(send(Op::SMSG_SEND_PACKAGE_MSG, json::array({json::array({"u32", 60}), json::array({"u32", 50})}), false));
+    steps.push_back(send(Op::SMSG_SEND_PACKAGE_MSG, json::array({json::array({"u32", 70}), json::array({"u32", 60})}), false));
     steps.push_back(send(Op::SMSG_MELTING_SUCCESS, json::array(), false));
     steps.push_back(send(Op::SMSG_ADD_ITEM_BAGEX, json::array({json::array({"u32", 101})})));
     steps.push_back({{"step", "wait_close"}});
@@ -251,7 +251,7 @@ TEST_F(ItemGainHandlersTest, ContainerMessagesAndAnswersOverTheScriptedServer) {
     ASSERT_TRUE(bags(3)) << peer.Output();
     EXPECT_EQ(events, (std::vector<std::string>(3, "event 4 uid 0"))) << "one record each";
     EXPECT_EQ(Storage().GetBagCapacity(), 70u + 20u + 100u + 101u) << "the bag and its three extension bags";
-    EXPECT_EQ(Storage().GetBankCapacity(), 90u);
+    EXPECT_EQ(Storage().GetBankCapacity(), 60u);
     EXPECT_EQ(Floating(), (Texts{"Sold OK"}));
     client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer.Finish()) << peer.Output();

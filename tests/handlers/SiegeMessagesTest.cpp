@@ -3,24 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "features/guild/siege/SiegeMessages.h"
-#include "net/MessageSamples.h"
+#include "net/DeclaredMessageTest.h"
 
-namespace {
-
-template <class... M> struct AsTypes;
-template <class... M> struct AsTypes<netmsg::TypeList<M...>> {
-    using Types = ::testing::Types<M...>;
-};
-
-template <class M> class SiegeMessage : public ::testing::Test {};
-TYPED_TEST_SUITE(SiegeMessage, AsTypes<SiegeMessageTypes>::Types);
-
-} // namespace
-
-TYPED_TEST(SiegeMessage, SampleRoundTripsAndEveryTruncationIsRefused) {
-    nettest::CheckCodec(nettest::Sample<TypeParam>());
-    nettest::CheckCodec(TypeParam{});
-}
+namespace siegemessagestest {
+DECLARED_MESSAGE_TESTS(Siege, SiegeMessageTypes)
+} // namespace siegemessagestest
 
 TEST(SiegeMessageLayout, TheModeIsOneSignedByteAndTheChargeNineBytes) {
     CMsgChangePkMode mode;

@@ -3,24 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "features/guild/team/TeamInfoRequests.h"
-#include "net/MessageSamples.h"
+#include "net/DeclaredMessageTest.h"
 
-namespace {
-
-template <class... M> struct TeamInfoTypes;
-template <class... M> struct TeamInfoTypes<netmsg::TypeList<M...>> {
-    using Types = ::testing::Types<M...>;
-};
-
-template <class M> class TeamInfoMessage : public ::testing::Test {};
-TYPED_TEST_SUITE(TeamInfoMessage, TeamInfoTypes<TeamInfoMessageTypes>::Types);
-
-} // namespace
-
-TYPED_TEST(TeamInfoMessage, SampleRoundTripsAndEveryTruncationIsRefused) {
-    nettest::CheckCodec(nettest::Sample<TypeParam>());
-    nettest::CheckCodec(TypeParam{});
-}
+namespace teaminfomessagestest {
+DECLARED_MESSAGE_TESTS(TeamInfo, TeamInfoMessageTypes)
+} // namespace teaminfomessagestest
 
 TEST(TeamInfoMessageLayout, TheLevelsFollowTheTextOnlyWhenGiven) {
     CMsgTeamUpdateTeamInfo info;

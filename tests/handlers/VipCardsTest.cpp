@@ -2,11 +2,13 @@
 // WeekMonthCardView: the panels of an active claimed card, a card never bought and an
 // active unclaimed one from 832; buying without money opens "PurchaseView" and only asks 832,
 // with money sends 830 then 832; claiming sends 831 then 832; the expiry second asks 832 once;
-// the privilege lines hide a CardService row of an unknown kind. zov_MonthlyCardView follows
+// the privilege lines hide a CardService row of an unknown kind; card times beyond the clock's
+// span are kept at its end. zov_MonthlyCardView follows
 // 798 and its buy button sends 478.
 #include <gtest/gtest.h>
 
 #include "app/AppTime.h"
+#include "app/ServerValue.h"
 #include "data/ObjectDef.h"
 #include "features/commerce/vip/WeekMonthCardView.h"
 #include "features/commerce/vip/zov_MonthlyCardView.h"
@@ -14,6 +16,7 @@
 #include "handlers/VipTestFixture.h"
 #include "platform/Clock.h"
 #include "platform/JsonParse.h"
+#include "platform/Log.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIMainLayer.h"
 #include "ui/UiScript.h"
@@ -182,6 +185,37 @@ TEST_F(VipCardsTest, WeekAndMonthCardsBuyClaimAndAskAgainAtTheExpirySecond) {
         return false;
     }, 0.3);
     EXPECT_EQ(Count(s.peer, 832), 5u);
+}
+
+// Times of 832 beyond what the clock's arithmetic holds are kept at the span's end where the
+// reply is read, one warning per field: the week card claimed "after the end of time" counts
+// as claimed within the day, the month card lasting past the end of time as bought.
+TEST_F(VipCardsTest, CardTimesBeyondTheClockAreKeptAtTheSpansEnd) {
+    const int64_t now = AppTime::RealServerTime();
+    json fields = json::array();
+    for (const auto& [type, value] : std::vector<std::pair<const char*, uint64_t>>{
+             {"i32", 0}, {"u8", 2}, {"u32", 1}, {"u64", now + 2 * kDay + 100}, {"u64", uint64_t{1} << 63},
+             {"u32", 2}, {"u64", ~uint64_t{0}}, {"u64", 0}})
+        fields.push_back(json::array({type, value}));
+    const json steps = json::array({Expect(9, false), Expect(832, true), json{{"step", "reply_rpc"}, {"fields", fields}}});
+    ScriptSession s(json{{"record", "frames.jsonl"}, {"steps", steps}}.dump());
+    ASSERT_TRUE(s.Connected()) << s.peer.Output();
+    plaf::LogCapture log(true);
+    CodeShare::PushMainForm("WeekMonthCardView", nullptr);
+    ASSERT_TRUE(s.client.PumpUntil([&] {
+        Step(0);
+        return Text("WeekMonthCardView/left/validity") == "2 days";
+    })) << s.peer.Output() << Dump();
+    const std::string end = std::to_string(servervalue::kMaxSpanSeconds);
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "reply to CMSG_GET_ALL_CARD_STATUS: card last claim time 9223372036854775808 "
+                                                           "lies outside 0.." + end + ", taken as " + end),
+              1u);
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "reply to CMSG_GET_ALL_CARD_STATUS: card expiry 18446744073709551615"), 1u);
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "reply to CMSG_GET_ALL_CARD_STATUS"), 2u);
+    EXPECT_TRUE(Active("WeekMonthCardView/left/buy/receive"));
+    EXPECT_FALSE(Enabled("WeekMonthCardView/left/buy"));
+    EXPECT_TRUE(Active("WeekMonthCardView/right/buy/rebate")) << "bought, not claimed";
+    EXPECT_FALSE(Active("WeekMonthCardView/right/buy/price"));
 }
 
 TEST_F(VipCardsTest, TheMonthlyCardsFollowTheVipManagerAndBuyThroughTheOrderFlow) {

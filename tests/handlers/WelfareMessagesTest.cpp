@@ -6,24 +6,13 @@
 #include "buffer/NetBuffer.h"
 #include "features/commerce/welfare/LuckRotaryManager.h"
 #include "features/commerce/welfare/WelfareMessages.h"
-#include "net/MessageSamples.h"
+#include "net/DeclaredMessageTest.h"
 
 namespace welfaremessagestest {
 
+DECLARED_MESSAGE_TESTS(Welfare, WelfareMessageTypes)
+
 namespace {
-
-template <class... Lists> struct JoinWelfareTypes;
-template <class... A> struct JoinWelfareTypes<netmsg::TypeList<A...>> {
-    using Types = ::testing::Types<A...>;
-};
-
-template <class M> class WelfareMessage : public ::testing::Test {};
-TYPED_TEST_SUITE(WelfareMessage, JoinWelfareTypes<WelfareMessageTypes>::Types);
-
-TYPED_TEST(WelfareMessage, SampleRoundTripsAndEveryTruncationIsRefused) {
-    nettest::CheckCodec(nettest::Sample<TypeParam>());
-    nettest::CheckCodec(TypeParam{});
-}
 
 void PutLog(NetBuffer& b, uint32_t player, uint32_t prize) {
     lucky_roll_log log;

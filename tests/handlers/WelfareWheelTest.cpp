@@ -1,9 +1,12 @@
 // The lucky-draw wheel "RotaryTableView" on a stepped clock: the halo's step times over the
 // spin, its stop one step past the prize's cell (also at the wrap), the jump, a close during the
 // spin, a prize id no cell holds, the draw request against the tokens, the season count-down at
-// three moments; against the scripted game server the draw (836), a refused draw, the record
-// lists (837, 838) and the ranking (839) with its score threshold.
+// three moments; against the scripted game server the draw (836), a refused draw, a prize id
+// beyond a cell number, the record lists (837, 838) and the ranking (839) with its score
+// threshold.
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "app/AppTime.h"
 #include "features/commerce/welfare/LuckRotaryManager.h"
@@ -11,6 +14,7 @@
 #include "features/commerce/welfare/RotaryTableView.h"
 #include "handlers/WelfareTestFixture.h"
 #include "platform/JsonParse.h"
+#include "platform/Log.h"
 #include "ui/UIMainLayer.h"
 
 namespace welfarewheeltest {
@@ -275,6 +279,37 @@ TEST_F(WheelTest, DrawsAgainstTheServerTokensRefusalsRecordsAndRanking) {
     EXPECT_NE(ranking.find("[Sprite ranking_2"), std::string::npos) << ranking;
     EXPECT_EQ(LabelText("RotaryTableView/ranking/one/1000/num"), "1");
     EXPECT_FALSE(Active("RotaryTableView/ranking/one/1001")) << "195's odd last value is no pair";
+}
+
+// The wheel counts a prize id as a signed cell number (the jump lights the cell before it): an
+// id of 836 beyond that number's range is kept at its largest where the reply is read, with
+// one warning, and the jump then lights no prize.
+TEST_F(WheelTest, APrizeIdBeyondACellNumberIsKeptAtItsLargest) {
+    const json steps = plaf::ParseJson(R"([
+        {"step": "expect", "opcode": 9},
+        {"step": "expect", "opcode": 838, "rpc": true}, {"step": "reply_rpc", "fields": [["u16", 0]]},
+        {"step": "expect", "opcode": 836, "rpc": true}, {"step": "reply_rpc", "fields": [["i32", 0], ["u32", 2147483648]]}
+    ])");
+    ScriptSession s(json{{"record", "frames.jsonl"}, {"steps", steps}}.dump());
+    ASSERT_TRUE(s.Connected()) << s.peer.Output();
+    plaf::LogCapture log(true);
+    RotaryTableView* view = Open();
+    ASSERT_NE(view, nullptr);
+    view->residuetokennum = 3;
+    view->OnClickDrawFun();
+    ASSERT_TRUE(s.client.PumpUntil([&] {
+        Step(kFrame);
+        return view->IsOnClickPlaying();
+    })) << s.peer.Output();
+    constexpr uint32_t kLargest = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(view->RotaryAwardList, std::vector<uint32_t>{kLargest});
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "reply to CMSG_START_LUCKY_ROLL: prize id 2147483648 lies outside "
+                                                           "0..2147483647, taken as 2147483647"),
+              1u);
+    view->OnClickJump();
+    EXPECT_FALSE(view->IsOnClickPlaying());
+    EXPECT_TRUE(view->DrawEnd());
+    EXPECT_TRUE(Lit("select").empty());
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST_F(WorldRoadTest, GainsAndATipFromTheServerBecomePrompts) {
          json::array({{{"step", "send"}, {"opcode", 99}, {"fields", json::array({json::array({"u64", 1500})})}},
                       {{"step", "send"}, {"opcode", 98}, {"fields", json::array({json::array({"u8", 1}), json::array({"u64", 200})})}},
                       {{"step", "send"}, {"opcode", 96}, {"fields", items}},
-                      {{"step", "send"}, {"opcode", 340}, {"fields", json::array({json::array({"u32", 60}), json::array({"u32", 80})})}},
+                      {{"step", "send"}, {"opcode", 340}, {"fields", json::array({json::array({"u32", 60}), json::array({"u32", 50})})}},
                       {{"step", "send"}, {"opcode", 318},
                        {"fields", json::array({json::array({"u64", kOther}), json::array({"u32", 9101}), json::array({"u32", 5})})}},
                       {{"step", "send"}, {"opcode", 320},
@@ -78,7 +78,7 @@ TEST_F(WorldRoadTest, GainsAndATipFromTheServerBecomePrompts) {
     EXPECT_EQ(prompts, (std::vector<std::string>{"Exp +1500", "Gold +200", "x2 [dfdfdfff]Herb[-]"}))
         << "type 100 shows nothing; the herb has no prototype row here: quality 0";
     EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "Handle Opcode[340] Error!"), 0u);
-    EXPECT_EQ(Hero::Instance().GetItemStorage()->GetBankCapacity(), 80u) << "340 reaches the hero's containers";
+    EXPECT_EQ(Hero::Instance().GetItemStorage()->GetBankCapacity(), 50u) << "340 reaches the hero's containers";
     const std::string dump = CodeShare::WindowDump::Dump();
     EXPECT_NE(dump.find(" ActivityInsideQueryForm kind=0"), std::string::npos) << dump;
     EXPECT_NE(dump.find("text [Label \"Ask 5\"]"), std::string::npos) << "the filled text\n" << dump;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -164,11 +165,38 @@ void InstalledClient::MakeSite(const std::vector<fixtures::TableValues>& tables)
                                        "/client.apk' --asset 'text.bin=" + gen + "/text.bin' --worlddb '" + gen +
                                        "/w.bin' --file 'Gui/gui.plaf3d=" + gen + "/gui.plaf3d' --file 'Scene/xuanjue.plaf3d=" +
                                        gen + "/xuanjue.plaf3d' --file 'Scene/map_five.plaf3d=" + gen + "/map_five.plaf3d'"));
+    mSiteDir = mDir;
+}
+
+void InstalledClient::MakeMainJobSite() {
+    // Sourced as the soak sources it ("$0" is the script, whose folder it starts from): the
+    // site, the package and the tables, then its own peers, which its exit trap ends with the
+    // shell; this test serves the site with peers of its own. No bytecode cache is left in the
+    // source tree by the generators it imports.
+    const std::string run = mDir + "/main_job";
+    const std::string out = mDir + "/main_job.out";
+    const std::string command = "SITE_SETUP_ONLY=1 PYTHONDONTWRITEBYTECODE=1 BUILD_DIR='" + std::string(CLIENT_BINARY_DIR) + "' RUN_DIR='" + run +
+                                "' /bin/bash -c 'set --; source \"$0\"' '" + CLIENT_SOURCE_DIR +
+                                "/scripts/run_site.sh' > '" + out + "' 2>&1";
+    if (std::system(command.c_str()) != 0) {
+        std::ifstream output(out);
+        FAIL() << command << "\n" << std::string(std::istreambuf_iterator<char>(output), {});
+    }
+    mSiteDir = run;
 }
 
 void InstalledClient::Start(const json& gameScript, const std::vector<fixtures::TableValues>& tables) {
     ASSERT_NO_FATAL_FAILURE(MakeSite(tables));
-    mSite = std::make_unique<peertest::UpdateSitePeer>(mDir + "/site");
+    StartOnSite(gameScript);
+}
+
+void InstalledClient::StartOnMainJobSite(const json& gameScript) {
+    ASSERT_NO_FATAL_FAILURE(MakeMainJobSite());
+    StartOnSite(gameScript);
+}
+
+void InstalledClient::StartOnSite(const json& gameScript) {
+    mSite = std::make_unique<peertest::UpdateSitePeer>(mSiteDir + "/site");
     game = std::make_unique<nettest::ScriptedPeer>(gameScript.dump());
     account = std::make_unique<peertest::AccountServicePeer>(AccountScenario(game->Port()), mCa->ServerCert(), mCa->ServerKey());
     // The GM web site is the account service itself.
@@ -203,7 +231,7 @@ void InstalledClient::StartClient() {
     auto& device = plaf::DeviceInfo::Current();
     device.networkReachable = true;
     device.networkWifiOrLan = true;
-    plaf::Application::SetPackagePath(mDir + "/client.apk");
+    plaf::Application::SetPackagePath(mSiteDir + "/client.apk");
     plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
     InstallClientModules();
     mInstalled = true;
@@ -276,6 +304,19 @@ bool InstalledClient::IsOpen(const std::string& window) const {
     if (!main) return false;
     for (CodeShare::Form* form : main->Entries())
         if (form && !form->IsClosed() && form->GetGameObject()->Name() == window) return true;
+    return false;
+}
+
+json InstalledClient::Probe(uint64_t sn) {
+    json position = json::array();
+    for (float value : {10.0f, 0.0f, 20.0f, 1.0f, 0.0f, 0.0f, 0.0f}) position.push_back(json::array({"f32", value}));
+    return {{"step", "send"}, {"opcode", 185}, {"fields", position}, {"rpc_sn", sn}};
+}
+
+bool InstalledClient::Answered(uint64_t sn) const {
+    for (const json& r : GameRecords())
+        if (r.is_object() && r.value("opcode", -1) == 28 && r.value("decoded", json::object()).value("sn", uint64_t{0}) == sn)
+            return true;
     return false;
 }
 

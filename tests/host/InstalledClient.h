@@ -2,8 +2,8 @@
 // long-lived objects (host/ClientObjects.h) and every module of host/ClientModules.h,
 // installed in the program's order with no slot filled by the test, then the start-up
 // object, driven in real time against the loopback peers on 127.0.0.1: the update site
-// (a site generated for the road), the account service (HTTPS with a test CA) and the
-// scripted game server.
+// (a site generated for the road, or the main job's: StartOnMainJobSite), the account
+// service (HTTPS with a test CA) and the scripted game server.
 //
 //   class MyTest : public hosttest::InstalledClient {};
 //   TEST_F(MyTest, Something) {
@@ -65,6 +65,11 @@ protected:
     // Makes the site, starts the peers (the game server with `gameScript`) and the client,
     // and runs frames until the login window is open. `tables`: rows beside the road's own.
     void Start(const nlohmann::json& gameScript, const std::vector<fixtures::TableValues>& tables = {});
+    // As Start, on the main job's site instead: the update site, package and tables that
+    // scripts/run_site.sh sets up (sourced with SITE_SETUP_ONLY=1, as the soak does) into this
+    // test's folder, so that the road's windows, activity prototypes and form rows are there.
+    // It needs this build's main job targets (scripts/main_job.targets) built.
+    void StartOnMainJobSite(const nlohmann::json& gameScript);
     // From the login window into the world with the road's character.
     void EnterWorld();
     // EnterWorld's clicks up to the character window's enter button, without the wait.
@@ -81,6 +86,12 @@ protected:
     // The main window stack's open window of that name, or none.
     bool IsOpen(const std::string& window) const;
 
+    // A script step for a request of the game server's that the client answers at once: a
+    // light-skill query (185) under the RPC sequence number `sn`.
+    static nlohmann::json Probe(uint64_t sn);
+    // Whether the client's RPC answer (28) to the request of sequence number `sn` came.
+    bool Answered(uint64_t sn) const;
+
     // The frames the game server received, one JSON record each (the peer's "record").
     std::vector<nlohmann::json> GameRecords() const;
     // Whether connection `conn` of the game server received `opcode`.
@@ -94,10 +105,14 @@ protected:
 
 private:
     void MakeSite(const std::vector<fixtures::TableValues>& tables);
+    void MakeMainJobSite();
+    // Starts the peers and the client on the site made in mSiteDir, up to the login window.
+    void StartOnSite(const nlohmann::json& gameScript);
     void StartClient();
     void StopClient();
 
     std::string mDir;
+    std::string mSiteDir;  // where the site and the package were made: mDir or below it
     std::unique_ptr<peertest::TestCa> mCa;
     std::unique_ptr<peertest::UpdateSitePeer> mSite;
     std::unique_ptr<ClientObjects> mObjects;

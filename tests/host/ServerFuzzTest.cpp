@@ -1,9 +1,19 @@
-// The installed client in the world under the game server's fuzzing step: about 3,000
-// mutated bodies of every server opcode of the client's declaration, with a fixed seed.
-// The client stays connected and keeps answering, and each message it refuses costs at most
-// one report in its log.
+// The installed client on the main job's site (its tables: the windows, the activity
+// prototypes and the form rows are there), in the world under the game server's fuzzing step.
+// First the window rounds: the bag and bank capacities (340) with an extreme value in one
+// field at a time, each followed by a friend application (349: its list request 346, answered
+// by the road, opens the friends window) and then this test's own way to the windows that walk
+// those containers: the warehouse through its keeper, the chat panel's props tab and the
+// friends window from the button menu. Then opening tips (786) with an extreme time, length or
+// activity, each shown for some frames. Then 6,000 mutated bodies of every server opcode of the
+// client's declaration, with a fixed seed, a third of those of an opcode the road sends with
+// typed fields an extreme value in one integer field. The client stays connected and keeps
+// answering, and each message it refuses costs at most one report in its log.
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <string>
@@ -12,6 +22,8 @@
 #include "host/InstalledClient.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
+#include "platform/QuotedText.h"
+#include "ui/UiScript.h"
 
 namespace hosttest {
 namespace {
@@ -19,10 +31,14 @@ namespace {
 using nlohmann::json;
 
 constexpr int kSeed = 86;
-constexpr int kMessages = 3000;
-// The marker of the fuzzing step's end: its time sync (tests/peers/game_server.py).
+constexpr int kMessages = 6000;
+// The marker of the fuzzing step's end, and the mark of each window round (its start: the
+// base plus the rounds still to come), both time syncs (tests/peers/game_server.py).
 constexpr int32_t kMarkerZone = 12345;
 constexpr int64_t kMarkerStart = 1234567890;
+constexpr int32_t kSequenceZone = 23456;
+constexpr int64_t kSequenceStart = 1234567891;
+constexpr uint64_t kApplicant = 281517926383642;  // "Di", no friend of the hero
 
 class ServerFuzzTest : public InstalledClient {};
 
@@ -33,17 +49,112 @@ int OpcodeOf(const std::string& text) {
     return std::regex_search(text, m, named) ? std::stoi(m[1]) : -1;
 }
 
+json Field(const char* type, const json& value) { return json::array({type, value}); }
+
+json Send(int opcode, const json& fields) { return {{"step", "send"}, {"opcode", opcode}, {"fields", fields}}; }
+
+// The first step of the road's list `name` that `pick` accepts, and the one after it when
+// `andNext`.
+json RoadSteps(const json& road, const std::string& name, const std::function<bool(const json&)>& pick, bool andNext = false) {
+    const json& list = road["lists"][name];
+    for (size_t i = 0; i < list.size(); ++i)
+        if (pick(list[i])) return andNext ? json::array({list[i], list.at(i + 1)}) : json::array({list[i]});
+    ADD_FAILURE() << "the road's list " << name << " has no such step";
+    return json::array();
+}
+
 TEST_F(ServerFuzzTest, MutatedBodiesOfEveryServerOpcodeLeaveTheClientConnectedAndAnswering) {
+    // The warehouse keeper of the road beside the hero, and the answer to a tap on him (733)
+    // that opens his window; the road's activity switched on with its opening tip.
+    const json road = WorldRoad();
+    const json keeper = RoadSteps(road, "r2_warehouse", [](const json& s) { return s["step"] == "creature_create"; });
+    const json tapped = RoadSteps(road, "r2_warehouse", [](const json& s) { return s.value("opcode", 0) == 733; }, true);
+    ASSERT_EQ(keeper.size(), 1u);
+    ASSERT_EQ(tapped.size(), 2u);
+    const uint64_t keeperGuid = keeper[0]["guid"];
+
+    // Each capacity: the friend application (its list request answered by the road's
+    // auto_rpc opens the friends window, the first time), then the mark at which this test
+    // opens its windows; the keeper's tap is answered, and this test's refusal of the
+    // application (350), its last step, ends the round.
+    json capacities = {{"state", Send(340, json::array({Field("u32", 60), Field("u32", 64)}))}};
+    capacities["then"] = json::array({Send(349, json::array({Field("u64", kApplicant), Field("string", "Di")})), {{"step", "mark"}}});
+    for (const json& step : tapped) capacities["then"].push_back(step);
+    capacities["then"].push_back({{"step", "expect"}, {"opcode", 350}, {"rpc", true}, {"timeout", 30}, {"ignore", "all"}});
+    capacities["then"].push_back({{"step", "reply_rpc"}, {"fields", json::array()}});
+    const json tips = {{"state", Send(786, json::array({Field("u8", 1), Field("now_s", 0), Field("u32", 3600)}))},
+                       {"then", json::array({{{"step", "sleep"}, {"seconds", 0.2}}})}};
+
     // Left out: the server messages whose accepted forms end the session or send the client
     // back to its login screen, which it then obeys: the kick (8), the character login reply
     // (21: its entering wait logs out when no world entry follows), the character logout
     // reply (23) and the offline escrow reply (859: a log-out 5 s later); of the create
     // messages (62) those of the hero, whose unreadable forms close the session.
-    json fuzz = {{"step", "fuzz"},          {"seed", kSeed},     {"count", kMessages}, {"exclude", {8, 21, 23, 859}},
-                 {"spare_hero_create", true}, {"log", "fuzz.jsonl"}};
-    ASSERT_NO_FATAL_FAILURE(Start(InTheWorldThen(json::array({fuzz}))));
+    json fuzz = {{"step", "fuzz"},
+                 {"seed", kSeed},
+                 {"count", kMessages},
+                 {"exclude", {8, 21, 23, 859}},
+                 {"spare_hero_create", true},
+                 {"log", "fuzz.jsonl"},
+                 {"sequences", json::array({capacities, tips})}};
+    json steps = keeper;
+    for (const json& step : road["lists"]["activity_tips"]) steps.push_back(step);
+    steps.push_back(fuzz);
+    ASSERT_NO_FATAL_FAILURE(StartOnMainJobSite(InTheWorldThen(steps)));
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     log.Clear();
+
+    // At each mark: the warehouse from the keeper's window, the chat panel's props tab (from
+    // its face button) and the friends window from the button menu, each closed again; last the
+    // application's box, refused (its right button).
+    const std::string open = "tap-creature " + std::to_string(keeperGuid) +
+                             " 15\n"
+                             "wait-window NpcMutifunctionChatForm 5\n"
+                             "click NpcMutifunctionChatForm/bg/buttons/1000\n"
+                             "wait-window CangKuWindow 5\n"
+                             "click CangKuWindow/btnClose\n"
+                             "wait-closed CangKuWindow 5\n"
+                             "click NpcMutifunctionChatForm/bg/close\n"
+                             "wait-closed NpcMutifunctionChatForm 5\n"
+                             "click MainWindow/actions/chatPanel\n"
+                             "wait 0.3\n"
+                             "click MainWindow/chatPanel/chat/input/face\n"
+                             "click MainWindow/chatPanel/chat/right/propsTab\n"
+                             "click MainWindow/chatPanel/chat/right/close\n"
+                             "click MainWindow/chatPanel/close\n"
+                             "wait 0.3\n"
+                             "click MainWindow/menu/buttons/OpenFriendWindow\n"
+                             "wait-window QIR_FriendsTableForm 5\n"
+                             "click QIR_FriendsTableForm/btnClose\n"
+                             "wait-closed QIR_FriendsTableForm 5\n"
+                             "click MessageBox/ButtonPanel/btn_confirm\n";
+    const auto began = std::chrono::steady_clock::now();
+    CodeShare::UiScript ui({[this] { Frame(); },
+                            [began] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(); }});
+    size_t rounds = 0;
+    for (int64_t left = -1; left != 0; ++rounds) {
+        const int64_t seen = left;
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                left = AppTime::StartServerTime() - kSequenceStart;
+                return AppTime::OffsetServerTZ() == kSequenceZone && left != seen;
+            },
+            60))
+            << "no mark of a window round after the one with " << seen << " to come\n" << game->Output() << LogText();
+        ASSERT_TRUE(ui.RunText(open)) << "with " << left << " rounds to come: " << ui.Error() << "\n" << LogText();
+    }
+
+    // The windows read the capacities as the client holds them: the rounds' only reports are
+    // the capacities' own, one line for each field out of range.
+    std::string roundReports;
+    size_t capacityWarnings = 0;
+    for (const plaf::LogEntry& entry : log.Entries()) {
+        if (entry.level == plaf::LogLevel::Info) continue;
+        if (entry.level == plaf::LogLevel::Warning && entry.text.rfind("SMSG_SEND_PACKAGE_MSG: ", 0) == 0) ++capacityWarnings;
+        else roundReports += entry.text + "\n";
+    }
+    EXPECT_EQ(roundReports, "") << "reports of the window rounds beside the capacities' own";
+    EXPECT_LE(capacityWarnings, rounds);
 
     ASSERT_TRUE(PumpUntil([] { return AppTime::OffsetServerTZ() == kMarkerZone && AppTime::StartServerTime() == kMarkerStart; },
                           120))
@@ -54,13 +165,21 @@ TEST_F(ServerFuzzTest, MutatedBodiesOfEveryServerOpcodeLeaveTheClientConnectedAn
     ASSERT_TRUE(PumpUntil([&] { return game->Output().find("FUZZED") != std::string::npos; }, 30)) << game->Output();
     EXPECT_TRUE(PumpUntil([] { return std::llabs(AppTime::OffsetServerTime()) < 60000; }, 10));
     EXPECT_TRUE(GameSession::Instance()->IsRunning());
+    // The opening tips reached the activities (the road's is switched on): a time beyond any
+    // clock is reported.
+    EXPECT_GE(log.CountContaining(plaf::LogLevel::Warning, "SMSG_GAME_PALY_PROMPT"), 1u) << "no tip's time was reported";
     for (const json& r : GameRecords()) EXPECT_EQ(r.value("conn", 1), 1) << r.dump();
 
     // Each refusal is one report on one line: no opcode gives more warning or error lines than
     // it had messages. The drain's report of a failed handler comes with its stack line.
     std::map<int, int> sent;
+    std::map<int, std::string> replays;  // the fuzz log's lines of each opcode, cut short
     std::ifstream fuzzLog(game->Path("fuzz.jsonl"));
-    for (std::string line; std::getline(fuzzLog, line);) ++sent[json::parse(line).value("opcode", -1)];
+    for (std::string line; std::getline(fuzzLog, line);) {
+        const int opcode = json::parse(line).value("opcode", -1);
+        ++sent[opcode];
+        replays[opcode] += line.substr(0, 300) + "\n";
+    }
     std::map<int, std::string> reports;  // the lines naming each opcode
     std::map<int, int> counts;
     size_t refusals = 0;
@@ -71,15 +190,19 @@ TEST_F(ServerFuzzTest, MutatedBodiesOfEveryServerOpcodeLeaveTheClientConnectedAn
         // fall inside the run depends on the machine's speed.
         if (entry.text.rfind("RPC Invoke opcode[", 0) == 0) continue;
         ++refusals;
-        EXPECT_EQ(entry.text.find_first_of("\r\n"), std::string::npos) << "a server's text broke the line: " << entry.text;
+        EXPECT_TRUE(std::none_of(entry.text.begin(), entry.text.end(),
+                                 [](unsigned char c) { return c < 0x20 || c == 0x7F; }))
+            << "a raw control byte in the line: " << plaf::OneLineText(entry.text);
         int opcode = OpcodeOf(entry.text);
         if (opcode < 0) continue;
         ++counts[opcode];
         reports[opcode] += entry.text + "\n";
     }
-    EXPECT_LE(refusals, static_cast<size_t>(kMessages));
+    size_t messages = 0;
+    for (const auto& [opcode, count] : sent) messages += count;
+    EXPECT_LE(refusals, messages);
     for (const auto& [opcode, count] : counts)
-        EXPECT_LE(count, sent[opcode]) << "opcode " << opcode << ":\n" << reports[opcode];
+        EXPECT_LE(count, sent[opcode]) << "opcode " << opcode << ":\n" << reports[opcode] << "its messages:\n" << replays[opcode];
 }
 
 } // namespace

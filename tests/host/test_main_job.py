@@ -30,8 +30,9 @@ of the effect object the road placed beside the hero and the road's walker dress
 and sword over its career's default parts; the NPC talk ends with the accepted-quest banner, listed
 among the windows no stack holds, with its effect; the market's first sub type lists the server's
 two offers (501) and buys the first (506, then 501 again); the offline shop the server announces on
-map 5 (817) stands as a stall, listed by the dump's "offline shops" section; the whole run logs no
-warning; and nothing printed holds a peer's secret.
+map 5 (817) stands as a stall, listed by the dump's "offline shops" section; the hero accepts Bo's
+party invitation (203) and signs the guild up for the siege (791) before giving the sign-up up
+(790); the whole run logs no warning; and nothing printed holds a peer's secret.
 What it prints: one heading per step of the script's road, each passed with its time; the
 window dumps in files of the run folder, named in the log, and only the last one printed; the
 masked fields as "<hidden>"; and a summary of every step, the run's files and the verdict.
@@ -92,6 +93,7 @@ CHAT_STRIP_STEP = "ui script: step chat strip\n"
 CONTACT_MENU_STEP = "ui script: step contact menu\n"
 LEVEL_RANKING_STEP = "ui script: step level ranking\n"
 OFFLINE_SHOPS_STEP = "ui script: step offline shops\n"
+SIEGE_SIGN_UP_STEP = "ui script: step siege sign-up\n"
 
 
 class MainJob(unittest.TestCase):
@@ -858,7 +860,10 @@ class MainJob(unittest.TestCase):
         self.assertNotIn("ROAD-ORDER-5c1e", self.log, "the order text is never logged")
 
     def test_the_social_pulls_are_answered_and_the_party_shows_its_leader_first(self):
-        (shown,) = self.step_dumps(PARTY_STEP)
+        invited, shown = self.step_dumps(PARTY_STEP)
+        self.assertIn('Description [Label "Bo invites you to a team."]', self.window(invited, "MessageBox"))
+        answers = [r["decoded"] for r in self.received() if r["opcode"] == 203]
+        self.assertEqual(answers, [{"team": 3, "accept": True}], "the invitation accepted once")
         self.assertRegex(self.window(shown, "MainWindow"),
                          r"team\n\s+teamObj\n\s+grid\n(?:[^\n]*\n)*?\s+name \[Label \"1 Bo\"\]\n"
                          r"(?:[^\n]*\n)*?\s+name \[Label \"2 Ann\"\]", "the leader Bo, then the hero")
@@ -1012,6 +1017,15 @@ class MainJob(unittest.TestCase):
         self.assertRegex(hub, r'countDown \[Label "\d{2,}:\d{2}:\d{2}"\]', "hours, minutes and seconds to the end of play")
         asked = [r["opcode"] for r in self.received() if r["opcode"] in (298, 304) and r["decoded"].get("key") == 7002]
         self.assertEqual(asked, [298, 304], "the detail, then the ranking")
+
+    def test_the_hero_signs_the_guild_up_for_the_siege_and_gives_it_up(self):
+        _, signed, left = self.step_dumps(SIEGE_SIGN_UP_STEP)
+        self.assertRegex(self.window(signed, "SiegeWarJoinForm"),
+                         r'cName \[Label "Five Guild"\]\n\s+count \[Label "0"\]\n\s+state \[Label "Signing up"\]',
+                         "the own guild listed first, signing up")
+        self.assertNotIn("Five Guild", self.window(left, "SiegeWarJoinForm"))
+        self.assertEqual([r["opcode"] for r in self.received() if r["opcode"] in (790, 791)], [791, 790],
+                         "signed up once, then given up")
 
     def test_the_offline_shop_stands_as_a_listed_stall(self):
         (shown,) = self.step_dumps(OFFLINE_SHOPS_STEP)

@@ -1,9 +1,13 @@
 #!/usr/bin/python3
 """The main job's report on made-up run folders: the road of scripts/run.uiscript walked to
 its end, a failing script line, a peer that did not see a step's message, a client stopped by
-the time limit, a client that failed after the last step, and a road missing a step the
-report checks. The exit status, the first failed step named in the verdict, the headings,
-the one dump printed and the summary."""
+the time limit, a client that failed after the last step, and roads the report cannot judge
+(a step it checks is missing, a step is in no group, checks nothing or does not end with a
+wait, the log's times are missing). Each step is judged on what came in its own time: a
+request, a page, a log line or a window line of another step's time does not count for it.
+The exit status, the first failed step named in the verdict, the headings with the line of
+what each step checks, the one dump printed and the summary; and the stamping of the
+client's output and of the account service's records."""
 
 import importlib.util
 import json
@@ -22,71 +26,101 @@ _spec = importlib.util.spec_from_file_location("main_job_report", REPORT)
 report = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(report)
 
+STEP_SECONDS = 2.0
+
 
 class RunFolder:
-    """A run folder whose log walks the road's steps; every check of a step is met as it runs."""
+    """A run folder whose log walks the road's steps, each STEP_SECONDS long; every check of a
+    step is met half a second into its time."""
 
     def __init__(self, path, steps):
         self.path, self.steps = path, steps
-        self.log, self.opcodes, self.pages = ["[info] client starting, data folder x"], [], []
+        self.at = 1700000000.0
+        self.log, self.times, self.opcodes, self.pages = [], [], [], []
+        self.starts = {}  # each step's start line's time
         self.dumps = 0
+        self.line("[info] client starting, data folder x")
         os.makedirs(os.path.join(path, "dumps"))
+
+    def line(self, text, at=None):
+        self.log.append(text)
+        self.times.append(self.at if at is None else at)
+
+    def receive(self, opcode, decoded, at):
+        self.opcodes.append((opcode, decoded, at))
 
     def dump(self, text):
         self.dumps += 1
         name = os.path.join(self.path, "dumps", "dump-%02d.txt" % self.dumps)
         with open(name, "w") as f:
             f.write(text)
-        self.log += ["[info] ui script: dump", "[info] ui script: dump written to " + name]
+        self.line("[info] ui script: dump")
+        self.line("[info] ui script: dump written to " + name)
 
     def walk(self, upto=None, fail_at=None, unfinished=None, missing=()):
         """Each step to `upto` (all by default); `fail_at` fails at a line, `unfinished` never
-        ends; opcodes and dump sections in `missing` are never received or dumped."""
-        at = 0.0
+        ends; opcodes, pages, log texts and dump sections or windows in `missing` are never
+        received, asked for, logged or dumped."""
         for number, name in enumerate(self.steps, 1):
-            self.log.append("[info] ui script: step " + name)
-            sections, main = "", ""
+            self.starts[name] = self.at
+            self.line("[info] ui script: step " + name)
+            during = self.at + 0.5
+            main, sections, windows = "", "", ""
             for check in report.CHECKS.get(name, []):
-                if check[0] == "dump" and check[1] not in missing:
+                if check[1] in missing:
+                    continue
+                if check[0] == "dump":
                     # a line of the main stack's windows goes into the dump's own "main" section
                     if check[1] == "main":
                         main += "x %s y\n" % check[2]
                     else:
                         sections += "== %s ==\nx %s y\n" % (check[1], check[2])
-                if check[0] == "received" and check[1] not in missing:
+                elif check[0] == "window":
+                    windows += "#9 %s kind=0 depth=9 open\n  x %s y\n" % (check[1], check[2])
+                elif check[0] == "received":
                     decoded = check[3] if len(check) > 3 else {}
-                    self.opcodes += [(check[1], decoded)] * (check[2] if len(check) > 2 else 1)
+                    for _ in range(check[2] if len(check) > 2 else 1):
+                        self.receive(check[1], decoded, during)
                 elif check[0] == "page":
                     fields = check[2] if len(check) > 2 else {}
-                    self.pages += [(check[1], fields)] * (check[3] if len(check) > 3 else 1)
+                    self.pages += [(check[1], fields, during)] * (check[3] if len(check) > 3 else 1)
                 elif check[0] == "log":
-                    self.log.append("[info] " + check[1] + "seen")
-            self.dump("== main ==\nstep %d's windows\n" % number + main + sections)
-            at += 2
+                    self.line("[info] " + check[1] + "seen", during)
+            self.at = during
+            self.dump("== main ==\nstep %d's windows\n" % number + main + windows + sections)
+            self.at += STEP_SECONDS - 0.5
             if number == unfinished:
                 break
             if number == fail_at:
-                self.log.append("[error] ui script: line 99: window Gone is not open")
-                self.log.append('[info] ui script: step "%s" failed after 2.0 s (at %.1f s)' % (name, at))
+                self.line("[error] ui script: line 99: window Gone is not open")
+                self.line('[info] ui script: step "%s" failed after 2.0 s (at %.1f s)' % (name, STEP_SECONDS * number))
                 self.dump("== main ==\nthe windows when it failed\n")
-                self.log.append("[info] ui script failed")
+                self.line("[info] ui script failed")
                 break
-            self.log.append('[info] ui script: step "%s" passed in 2.0 s (at %.1f s)' % (name, at))
+            self.line('[info] ui script: step "%s" passed in 2.0 s (at %.1f s)' % (name, STEP_SECONDS * number))
             if number == upto:
                 break
         self.write()
 
     def write(self):
-        with open(os.path.join(self.path, "client.log"), "w") as f:
-            f.write("\n".join(self.log) + "\n")
-        with open(os.path.join(self.path, "game_server.jsonl"), "w") as f:
-            for op, decoded in self.opcodes:
-                f.write(json.dumps({"conn": 1, "opcode": op, "len": 0, "decoded": decoded}) + "\n")
-            f.write('{"conn": 1, "opco')  # cut short by the end of the run
-        with open(os.path.join(self.path, "account_service.log"), "w") as f:
-            for page, fields in self.pages:
-                f.write(json.dumps({"method": "POST", "path": page,
-                                    "fields": [["session", True], ["gsid", "0"]] + [list(f) for f in fields.items()]}) + "\n")
+        def lines(path, rows):
+            with open(os.path.join(self.path, path), "w") as f:
+                f.write("".join(row + "\n" for row in rows))
+        lines("client.log", self.log)
+        lines("client.times", ["%.6f" % t for t in self.times])
+        lines("game_server.jsonl", [json.dumps({"conn": 1, "t": t, "opcode": op, "len": 0, "decoded": decoded})
+                                    for op, decoded, t in self.opcodes] + ['{"conn": 1, "opco'])  # cut short by the end
+        pages = [json.dumps({"method": "POST", "path": page,
+                             "fields": [["session", True], ["gsid", "0"]] + [list(f) for f in fields.items()]})
+                 for page, fields, _ in self.pages]
+        lines("account_service.log", pages)
+        lines("account_service.times", ["%.6f" % t for _, _, t in self.pages])
+
+
+def first_step_with(kind, what):
+    """The number and name of the road's first step with a check of that kind and subject."""
+    names = report.road_steps(SCRIPT)
+    return next((i, n) for i, n in enumerate(names, 1) if any(c[:2] == (kind, what) for c in report.CHECKS.get(n, [])))
 
 
 class Report(unittest.TestCase):
@@ -105,6 +139,9 @@ class Report(unittest.TestCase):
 
     def headings(self, out):
         return [l for l in out.splitlines() if l.startswith("== step ")]
+
+    def heading_of(self, out, number):
+        return next(h for h in self.headings(out) if h.startswith("== step %d/" % number))
 
     def summary(self, out):
         """The summary's step lines in the road's order (the groups' headings left out)."""
@@ -129,6 +166,31 @@ class Report(unittest.TestCase):
         self.assertIn("session=<hidden> gsid=0", out)
         self.assertNotIn("ui script: step ", out, "the headings stand for the steps' own lines")
 
+    def test_each_heading_is_followed_by_what_its_step_checks(self):
+        self.folder.walk()
+        rc, out = self.report()
+        self.assertEqual(rc, 0, out)
+        lines = out.splitlines()
+        for number in range(1, len(self.steps) + 1):
+            at = lines.index(self.heading_of(out, number))
+            self.assertRegex(lines[at + 1], r"^   checks: \S", "under the heading of step %d" % number)
+        self.assertEqual(lines[lines.index(self.heading_of(out, 1)) + 1], '   checks: log "Hot fix patch loaded:"')
+
+    def test_a_check_reads_as_a_few_words(self):
+        cases = [
+            (("received", 138), "138 received"),
+            (("received", 733, 2), "733 received 2 times"),
+            (("received", 72, 1, {"type": 1, "tgt_type": 3}), '72 with {"tgt_type": 3, "type": 1} received'),
+            (("page", "/GetServerList.html"), "/GetServerList.html asked"),
+            (("page", "/Verify.html", {"uid": "u1"}, 2), '/Verify.html with {"uid": "u1"} asked 2 times'),
+            (("log", "prompt: Repaired. "), 'log "prompt: Repaired."'),
+            (("dump", "quests", "watch type=903"), 'quests dump "watch type=903"'),
+            (("window", "ItemSourceForm", "count [Label"), 'ItemSourceForm "count [Label"'),
+        ]
+        for check, text in cases:
+            with self.subTest(check=check):
+                self.assertEqual(report.describe(check), text)
+
     def test_a_failing_line_names_its_step_and_prints_that_steps_last_dump(self):
         self.folder.walk(fail_at=12)
         rc, out = self.report(client_rc=1)
@@ -146,19 +208,66 @@ class Report(unittest.TestCase):
                          r"11 of %d steps passed, in \d+ s$" % (name, len(self.steps)))
 
     def test_a_message_the_peer_did_not_receive_fails_its_step(self):
-        step = next(i for i, s in enumerate(self.steps, 1) if ("received", 138) in report.CHECKS.get(s, []))
+        step, name = first_step_with("received", 138)
         self.folder.walk(missing=(138,))
         rc, out = self.report()
         self.assertEqual(rc, 1)
         self.assertIn("== step %d/%d %s: FAILED in 2.0 s (at %.1f s): the game server received no 138"
-                      % (step, len(self.steps), self.steps[step - 1], 2.0 * step), self.headings(out))
-        self.assertIn('== FAILED at step %d "%s" (the game server received no 138)' % (step, self.steps[step - 1]),
-                      out.splitlines()[-1])
+                      % (step, len(self.steps), name, 2.0 * step), self.headings(out))
+        self.assertIn('== FAILED at step %d "%s" (the game server received no 138)' % (step, name), out.splitlines()[-1])
         self.assertTrue(all(": passed in " in h for h in self.headings(out)[step:]), "the later steps ran")
+
+    def test_a_request_counts_for_the_step_in_whose_time_it_came(self):
+        # A step's time runs from a moment before its start line was read (the lead: the
+        # request its first action sends may come first) to that moment of the next step's.
+        step, name = first_step_with("received", 138)
+        lead = report.LEAD
+        cases = [("in the step before", -lead - 0.01, False), ("within the lead", -lead + 0.01, True),
+                 ("at the step's end", STEP_SECONDS - lead - 0.01, True),
+                 ("in the next step's lead", STEP_SECONDS - lead + 0.01, False),
+                 ("steps later", 4 * STEP_SECONDS, False)]
+        for case, offset, counts in cases:
+            with self.subTest(case=case):
+                self.setUp()
+                self.folder.walk(missing=(138,))
+                self.folder.receive(138, {}, self.folder.starts[name] + offset)
+                self.folder.write()
+                rc, out = self.report()
+                self.assertEqual(rc, 0 if counts else 1, out.splitlines()[-1])
+                if not counts:
+                    self.assertTrue(self.heading_of(out, step).endswith(": the game server received no 138"))
+
+    def test_a_page_a_log_line_or_a_window_line_of_another_steps_time_fails_its_step(self):
+        page_step, page_name = first_step_with("page", "/RegisterAccount.html")
+        log_step, log_name = first_step_with("log", "prompt: Repaired.")
+        window_step, window_name = first_step_with("window", "ItemSourceForm")
+        page = next(c for c in report.CHECKS[page_name] if c[:2] == ("page", "/RegisterAccount.html"))
+        texts = [c[2] for c in report.CHECKS[window_name] if c[:2] == ("window", "ItemSourceForm")]
+        lines = "".join("  x %s y\n" % t for t in texts)
+        self.folder.walk(missing=("/RegisterAccount.html", "prompt: Repaired.", "ItemSourceForm"))
+        # The page is asked for, the line logged and the window dumped, each a step too early.
+        self.folder.pages.append(("/RegisterAccount.html", page[2], self.folder.starts[page_name] - 1.0))
+        at = self.folder.log.index("[info] ui script: step " + log_name)
+        self.folder.log.insert(at - 1, "[info] prompt: Repaired.")
+        self.folder.times.insert(at - 1, self.folder.starts[log_name] - 1.0)
+        before = os.path.join(self.run_dir, "dumps", "dump-%02d.txt" % (window_step - 1))
+        with open(before, "a") as f:
+            f.write("#9 ItemSourceForm kind=0 depth=9 open\n" + lines)
+        # In the step's own dump the lines are another window's.
+        with open(os.path.join(self.run_dir, "dumps", "dump-%02d.txt" % window_step), "a") as f:
+            f.write("#9 OtherForm kind=0 depth=9 open\n" + lines)
+        self.folder.write()
+        rc, out = self.report()
+        self.assertEqual(rc, 1)
+        self.assertRegex(self.heading_of(out, page_step), r": the account service was not asked for /RegisterAccount\.html")
+        self.assertTrue(self.heading_of(out, log_step).endswith(": the client's log of the step has no \"prompt: Repaired.\""))
+        self.assertIn(': no window dump of the step has "%s" in the window ItemSourceForm' % texts[0],
+                      self.heading_of(out, window_step))
+        self.assertEqual(sum("FAILED" in h for h in self.headings(out)), 3)
 
     def test_a_dump_without_the_checked_section_line_fails_its_step(self):
         step, check = next((i, c) for i, s in enumerate(self.steps, 1) for c in report.CHECKS.get(s, [])
-                           if c[0] == "dump")
+                           if c[0] == "dump" and c[1] != "main")
         self.folder.walk(missing=(check[1],))
         rc, out = self.report()
         self.assertEqual(rc, 1)
@@ -169,7 +278,8 @@ class Report(unittest.TestCase):
     def test_a_message_without_the_checked_fields_fails_its_step(self):
         step = next(i for i, s in enumerate(self.steps, 1) if any(c[:2] == ("received", 72) for c in report.CHECKS.get(s, [])))
         self.folder.walk(missing=(72,))
-        self.folder.opcodes.append((72, {"type": 1, "slot": 0, "tgt_type": 2, "tgt_slot": 4294967295}))
+        self.folder.receive(72, {"type": 1, "slot": 0, "tgt_type": 2, "tgt_slot": 4294967295},
+                            self.folder.starts[self.steps[step - 1]] + 0.5)
         self.folder.write()
         rc, out = self.report()
         self.assertEqual(rc, 1)
@@ -215,23 +325,88 @@ class Report(unittest.TestCase):
         named = [f for _, fs, _ in report.GROUPS for f in fs]
         self.assertEqual(sorted(named), sorted(folders), "every folder of src/ in one group")
 
-    def test_a_step_in_no_group_cannot_be_judged(self):
+    def test_a_road_the_report_cannot_judge(self):
+        with open(SCRIPT) as f:
+            road = f.read()
+        unchecked = dict(report.CHECKS)
+        cases = [
+            ("a step it checks is missing", 'step "hot-fix check"\nwait 1\n', report.CHECKS, "it has no step "),
+            ("a step in no group", road + '\nstep "a step of its own"\nwait 1\n', report.CHECKS,
+             "the steps a step of its own are in no group"),
+            ("a step without checks", road, dict(unchecked, credits=[]), "the steps credits check nothing of their own"),
+            ("a step that does not end with a wait", road + "\nclick MainWindow/menu/menuToggle\n", report.CHECKS,
+             "the steps %s do not end with a wait of %g s" % (self.steps[-1], report.QUIET)),
+            ("a step that ends with too short a wait", road + "\nwait 0.1\n", report.CHECKS,
+             "the steps %s do not end with a wait of %g s" % (self.steps[-1], report.QUIET)),
+        ]
         self.folder.walk()
-        script = os.path.join(self.tmp.name, "more.uiscript")
-        with open(SCRIPT) as f, open(script, "w") as out:
-            out.write(f.read() + '\nstep "a step of its own"\nwait 1\n')
-        rc, out = self.report(script=script)
-        self.assertEqual(rc, 1)
-        self.assertIn("== the report cannot judge the road: the steps a step of its own are in no group", out)
+        for case, text, checks, problem in cases:
+            with self.subTest(case=case):
+                script = os.path.join(self.tmp.name, "road.uiscript")
+                with open(script, "w") as f:
+                    f.write(text)
+                if checks is report.CHECKS:
+                    rc, out = self.report(script=script)
+                else:
+                    rc, out = self.report_with_checks(script, checks)
+                self.assertEqual(rc, 1)
+                self.assertIn("== the report cannot judge the road: " + problem, out)
 
-    def test_a_road_without_a_checked_step_cannot_be_judged(self):
+    def report_with_checks(self, script, checks):
+        """The report run in this process on other CHECKS (its output and status)."""
+        argv, stdout, held = sys.argv, sys.stdout, report.CHECKS
+        with tempfile.TemporaryFile("w+") as out:
+            try:
+                sys.argv = [REPORT, self.run_dir, "--script", script, "--client-rc", "0", "--limit", "90",
+                            "--started", str(time.time())]
+                sys.stdout, report.CHECKS = out, checks
+                rc = report.main()
+            finally:
+                sys.argv, sys.stdout, report.CHECKS = argv, stdout, held
+            out.seek(0)
+            return rc, out.read()
+
+    def test_a_log_without_its_times_cannot_be_judged(self):
         self.folder.walk()
-        script = os.path.join(self.tmp.name, "short.uiscript")
-        with open(script, "w") as f:
-            f.write('step "hot-fix check"\nwait 1\n')
-        rc, out = self.report(script=script)
+        with open(os.path.join(self.run_dir, "client.times"), "w") as f:
+            f.write("1700000000.0\n")
+        rc, out = self.report()
         self.assertEqual(rc, 1)
-        self.assertIn("== the report cannot judge the road: it has no step ", out)
+        self.assertIn("== the report cannot judge the road: client.times holds the times of 1 of the log's %d lines"
+                      % len(self.folder.log), out)
+
+
+class Stamp(unittest.TestCase):
+    def test_the_clients_output_and_the_account_services_lines_get_the_times_they_came(self):
+        with tempfile.TemporaryDirectory() as run:
+            pages = os.path.join(run, "account_service.log")
+            open(pages, "w").close()
+            stamper = subprocess.Popen([sys.executable, REPORT, "--stamp", run], stdin=subprocess.PIPE)
+            try:
+                begun = time.time()
+                stamper.stdin.write(b"[info] one\n[info] two\n")
+                stamper.stdin.flush()
+                time.sleep(0.3)
+                middle = time.time()
+                with open(pages, "a") as f:
+                    f.write('{"path": "/a"}\n{"path": "/b"}\n{"path": "/c", "cut sh')  # the last one not yet whole
+                time.sleep(0.3)
+                stamper.stdin.write(b"[info] three\n[info] no line break at the end")
+                stamper.stdin.close()
+                self.assertEqual(stamper.wait(timeout=30), 0)
+                ended = time.time()
+            finally:
+                if stamper.poll() is None:
+                    stamper.kill()
+            with open(os.path.join(run, "client.log"), "rb") as f:
+                self.assertEqual(f.read(), b"[info] one\n[info] two\n[info] three\n[info] no line break at the end\n")
+            times = report.read_times(os.path.join(run, "client.times"))
+            self.assertEqual(len(times), 4)
+            self.assertTrue(begun <= times[0] <= times[1] < middle < times[2] <= times[3] <= ended, times)
+            page_times = report.read_times(os.path.join(run, "account_service.times"))
+            self.assertEqual(len(page_times), 2, "whole lines alone")
+            self.assertTrue(all(middle <= t <= middle + 0.3 for t in page_times), (middle, page_times))
+            self.assertEqual([r["path"] for r in report.stamped_records(run, "account_service")], ["/a", "/b"])
 
 
 if __name__ == "__main__":

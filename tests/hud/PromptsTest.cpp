@@ -204,6 +204,17 @@ TEST_F(PromptsTest, TimedBoxCountsDownAndEndsOnAMapChange) {
     EXPECT_EQ(done, 1) << "a replaced box closes without its callback";
 }
 
+// A server's u32 of seconds beyond what the text's 32-bit count holds counts down from the
+// longest count.
+TEST_F(PromptsTest, ATimedBoxOfMoreSecondsThanTheCountHoldsCountsFromTheLongest) {
+    PromptBoxMgr::PopPromptMsgBox("left {0}", static_cast<float>(~uint32_t{0}), nullptr);
+    PromptMsgBox* box = PromptBoxMgr::CurrentMsgBox();
+    ASSERT_NE(box, nullptr);
+    Step();
+    EXPECT_EQ(box->m_msg->Text(), "left 2147483520");
+    EXPECT_FALSE(box->IsClosed());
+}
+
 TEST_F(PromptsTest, TimedBoxRunsItsCallbackOnceWhenTheTimeIsUp) {
     int done = 0;
     PromptBoxMgr::SpecialPopPromptMsgBox("wait %s s", 1, [&] { ++done; });

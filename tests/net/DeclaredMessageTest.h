@@ -1,7 +1,9 @@
 // The codec check that runs over every declared message of the session, one test file per
 // message family (<Family>MessagesTest.cpp, each with only its family's header): the filled
 // sample and the empty message round-trip and refuse every truncation, and the sample's dump
-// is one line that starts with the record's name.
+// is one line that starts with the record's name. Every message type list of src/ is named by
+// one DECLARED_MESSAGE_TESTS line of tests/ (DeclaredMessageListsTest.cpp checks it), in the
+// test program of the list's folder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -37,6 +39,32 @@ enum class MessageFamily {
     Team,
     Auction,
     Protocol,  // the RPC trailers and the tests' own messages (NetMessageTest.cpp)
+    // The lists of the folders above net/, each tested in the program of its folder.
+    SpellPresentation,
+    ItemGain,
+    QuestCue,
+    Siege,
+    Activity,
+    Welfare,
+    PlayerShop,
+    Duel,
+    Store,
+    StoreReply,
+    Teleport,
+    QuestRequest,
+    Npc,
+    Soul,
+    Pet,
+    Eidolon,
+    Attribute,
+    Hangup,
+    Movement,
+    TeamInfo,
+    Hosting,
+    ContactPopup,
+    ItemStorage,
+    SpellCast,
+    TeamHandler,
 };
 
 inline constexpr int kFamilyTestSpan = 100;

@@ -10,7 +10,12 @@ one mutation:
   wrong_size   bytes added at the end, or the last one dropped
   bad_utf8     a string (u16 count, then bytes) of invalid UTF-8 put in at a random offset
   flip         a few bits flipped
-A message goes as one frame, or, now and then (always when it is over one frame's payload),
+  extreme      one integer field of a typed seed (a body whose layout is known: the offset
+               and width of each integer field) set to an extreme value of its width: 0, -1
+               (every bit set, an unsigned type's largest value) or the largest signed value;
+               only for an opcode with typed seeds, and then for EXTREME_SHARE of its messages
+every_extreme gives all the bodies of one typed seed with one field at an extreme, for the
+peer's window sequences. A message goes as one frame, or, now and then (always when it is over one frame's payload),
 as well-formed fragments of random chunk sizes (never an empty body: no fragment is empty). Every choice comes from one generator made
 from the seed, so a seed gives the same messages in the same order every time.
 """
@@ -25,7 +30,9 @@ DEFAULT_OPCODE_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), o
 _SERVER_OPCODE = re.compile(r"X\(SMSG_\w+,\s*(\d+)\)")
 
 MAX_PAYLOAD = 65531
-KINDS = ("truncated", "huge_count", "random", "wrong_size", "bad_utf8", "flip")
+KINDS = ("truncated", "huge_count", "random", "wrong_size", "bad_utf8", "flip", "extreme")
+UNTYPED_KINDS = KINDS[:-1]
+EXTREME_SHARE = 1 / 3
 FRAGMENT_SHARE = 1 / 6
 LARGE_SHARE = 1 / 50
 
@@ -48,6 +55,35 @@ def generic_seeds(guid):
     ident = struct.pack("<Q", guid)
     return [b"", b"\x00" * 4, b"\x00" * 8, ident + b"\x00" * 24, struct.pack("<I", 2) + ident * 2 + b"\x00" * 16,
             ident + struct.pack("<IH", 1, 3) + b"abc"]
+
+
+def extremes(width):
+    """The extreme values of an integer field of `width` bytes, as its unsigned bit pattern: 0,
+    -1 (the unsigned type's largest value) and the largest signed value."""
+    bits = 8 * width
+    return (0, (1 << bits) - 1, (1 << (bits - 1)) - 1)
+
+
+def with_value(body, offset, width, value):
+    """`body` with the little-endian integer field at `offset` set to `value`."""
+    return body[:offset] + value.to_bytes(width, "little") + body[offset + width:]
+
+
+def every_extreme(typed):
+    """Every body of a typed seed (body, [(offset, width), ...]) with one integer field set to
+    one of its extremes, field by field in layout order; the seed's own value is left out."""
+    body, fields = typed
+    for offset, width in fields:
+        for value in extremes(width):
+            changed = with_value(body, offset, width, value)
+            if changed != body:
+                yield changed
+
+
+def _extreme(rng, typed):
+    body, fields = typed
+    offset, width = rng.choice(fields)
+    return with_value(body, offset, width, rng.choice(extremes(width)))
 
 
 def _truncated(rng, body):
@@ -96,19 +132,25 @@ MUTATE = {"truncated": _truncated, "huge_count": _huge_count, "random": _random,
           "bad_utf8": _bad_utf8, "flip": _flip}
 
 
-def messages(seed, count, opcodes, seeds, guid):
+def messages(seed, count, opcodes, seeds, guid, typed=None):
     """`count` messages (opcode, kind, body, fragment chunk or None): every opcode once per
-    round in an order shuffled each round. `seeds` maps an opcode to its known bodies."""
+    round in an order shuffled each round. `seeds` maps an opcode to its known bodies, `typed`
+    to its typed seeds ((body, [(offset, width), ...]) with at least one integer field)."""
     rng = random.Random(seed)
     generic = generic_seeds(guid)
+    typed = typed or {}
     order = []
     for _ in range(count):
         if not order:
             order = list(opcodes)
             rng.shuffle(order)
         opcode = order.pop()
-        kind = rng.choice(KINDS)
-        body = MUTATE[kind](rng, rng.choice(seeds.get(opcode, []) + generic))
+        if typed.get(opcode) and rng.random() < EXTREME_SHARE:
+            kind = "extreme"
+            body = _extreme(rng, rng.choice(typed[opcode]))
+        else:
+            kind = rng.choice(UNTYPED_KINDS)
+            body = MUTATE[kind](rng, rng.choice(seeds.get(opcode, []) + generic))
         chunk = None
         if len(body) > MAX_PAYLOAD or (body and rng.random() < FRAGMENT_SHARE):
             chunk = rng.randrange(1, 65) if len(body) < 4096 else rng.randrange(4096, 65526)

@@ -58,8 +58,9 @@ script's "switch") appends its steps to the first connection and its connections
   creature_create a creature's create message 62: guid, prototype, position, direction,
                 instance, spawn_id, walk {face, target, keep, index, points}, cells32 / cells64,
                 cut
-  fuzz          seed, count, exclude, burst, log, max_ping_gap, ping_timeout: mutated bodies
-                of every server opcode of the client's declaration (see step_fuzz)
+  fuzz          seed, count, exclude, burst, log, max_ping_gap, ping_timeout, sequences:
+                mutated bodies of every server opcode of the client's declaration, after
+                state messages with extreme values each followed by steps (see step_fuzz)
   effect_object_create a server-placed effect's create message 62 (object type 3): guid,
                 effect_args, position, direction, instance
 Field types: u8 u16 u32 u64 i8 i16 i32 i64 f32 f64 bool string bytes (hex) raw (hex, no count),
@@ -1877,18 +1878,31 @@ STEPS["effect_object_create"] = step_effect_object_create
 
 # ---------------------------------------------------------------- the fuzzing step
 # {"step": "fuzz", "seed": 1, "count": 3000, "exclude": [8], "burst": 16, "log": FILE,
-#  "max_ping_gap": 10, "ping_timeout": 15, "opcode_file": PATH, "spare_hero_create": false}
-# Sends `count` mutated bodies of the server opcodes (fuzz_bodies.py; the opcodes of the
-# client's declaration, default ../../src/net/GameOpcode.h from here, less `exclude`) in
+#  "max_ping_gap": 10, "ping_timeout": 15, "opcode_file": PATH, "spare_hero_create": false,
+#  "sequences": [{"state": SEND_STEP, "then": [step, ...]}, ...]}
+# First the sequences, in order: each plays its state message (a send step with "fields") once
+# for every extreme of each of its integer fields (fuzz_bodies.every_extreme), each time
+# followed by the steps of "then" (plain steps, no list names): what opens the windows that
+# read that state, or a sleep for the frames that count it down. A step {"step": "mark"}
+# there sends the sequence marker (time sync 3: zone SEQUENCE_MARK[0], start SEQUENCE_MARK[1]
+# plus the number of marks still to come after this one), for a test that opens windows of its
+# own at each mark while the next steps wait for what those windows send (an expect).
+# Then it sends `count` mutated bodies of the server opcodes (fuzz_bodies.py; the opcodes of
+# the client's declaration, default ../../src/net/GameOpcode.h from here, less `exclude`) in
 # bursts of `burst` messages, seeded by the bodies this script sends for an opcode anywhere
-# (send steps and create messages). Then it sends the time sync 3 with the marker values
-# FUZZ_MARKER, which a test waits for to know that the client has handled every message, and
-# waits up to `ping_timeout` seconds for the client's next ping. It fails when the client
-# closes the connection or sends no ping for `max_ping_gap` seconds. "log" gets one JSON
-# line per message (index, opcode, mutation, fragment chunk, body hex) for replaying a find.
-# "spare_hero_create": the create messages (62) that name the hero are left out (the client
-# closes a session whose hero cannot be read).
+# (send steps and create messages; the send steps with "fields" are typed seeds too, for the
+# mutation "extreme"). Then it sends the time sync 3 with the marker values FUZZ_MARKER,
+# which a test waits for to know that the client has handled every message, and waits up to
+# `ping_timeout` seconds for the client's next ping. It fails when the client closes the
+# connection or sends no ping for `max_ping_gap` seconds while the bodies go out. "log" gets
+# one JSON line per message it made (index, opcode, mutation or "sequence", fragment chunk,
+# body hex) for replaying a find. "spare_hero_create": the create messages (62) that name
+# the hero are left out (the client closes a session whose hero cannot be read).
 FUZZ_MARKER = (12345, 1234567890)  # time sync: i32 zone offset seconds, i64 start seconds
+SEQUENCE_MARK = (23456, 1234567891)
+# The field types of a typed seed that are integers, and their widths.
+INTEGER_WIDTHS = {"u8": 1, "i8": 1, "u16": 2, "i16": 2, "u32": 4, "i32": 4, "u64": 8, "i64": 8,
+                  "now_s": 8, "now_u32": 4}
 
 
 def _script_steps(node):
@@ -1910,18 +1924,33 @@ SEED_PAYLOADS = {"send": lambda step: (step["opcode"], payload_of(step)),
                  "login_reply": lambda step: login_reply_payload(step)}
 
 
+def typed_seed(fields):
+    """The body of a send step's "fields" and the (offset, width) of each integer field in it."""
+    body, integers = b"", []
+    for kind, value in fields:
+        if kind in INTEGER_WIDTHS:
+            integers.append((len(body), INTEGER_WIDTHS[kind]))
+        body += encode_field(kind, value)
+    return body, integers
+
+
 def fuzz_seeds(script):
-    """The bodies the script sends, by opcode, and the local player's id (0 when none)."""
-    seeds, hero = {}, 0
+    """The bodies the script sends, by opcode; its typed seeds (those of send steps with
+    integer fields), by opcode; and the local player's id (0 when none)."""
+    seeds, typed, hero = {}, {}, 0
     for step in _script_steps(script):
         make = SEED_PAYLOADS.get(step["step"])
         if make is None or ("opcode" not in step and step["step"] == "send"):
             continue
         opcode, payload = make(step)
         seeds.setdefault(opcode, []).append(payload)
+        if step["step"] == "send" and step.get("fields") is not None:
+            body, integers = typed_seed(step["fields"])
+            if integers:
+                typed.setdefault(opcode, []).append((body, integers))
         if step["step"] == "hero_create":
             hero = step["guid"]
-    return seeds, hero
+    return seeds, typed, hero
 
 
 class PingWatch:
@@ -1949,23 +1978,57 @@ class PingWatch:
         return self.last
 
 
+def sequence_plays(sequences):
+    """(sequence, opcode, body) for each state message the sequences play, in order."""
+    plays = []
+    for sequence in sequences:
+        state = sequence.get("state", {})
+        if state.get("step") != "send" or "opcode" not in state or state.get("fields") is None:
+            raise ScriptFailure(f"a fuzz sequence's state is a send step with an opcode and fields: {state!r}")
+        for inner in sequence.get("then", []):
+            if not isinstance(inner, dict) or (inner.get("step") not in STEPS and inner.get("step") != "mark"):
+                raise ScriptFailure(f"unknown step in a fuzz sequence: {inner!r}")
+        typed = typed_seed(state["fields"])
+        if not typed[1]:
+            raise ScriptFailure(f"a fuzz sequence's state has no integer field: {state!r}")
+        plays += [(sequence, state["opcode"], body) for body in fuzz_bodies.every_extreme(typed)]
+    return plays
+
+
 def step_fuzz(conn, step, script):
     opcodes = [op for op in fuzz_bodies.server_opcodes(step.get("opcode_file", fuzz_bodies.DEFAULT_OPCODE_FILE))
                if op not in set(step.get("exclude", []))]
-    seeds, hero = fuzz_seeds(script)
-    watch = PingWatch(conn, step.get("max_ping_gap", 10))
+    seeds, typed, hero = fuzz_seeds(script)
+    plays = sequence_plays(step.get("sequences", []))
     log = open(step["log"], "w", encoding="utf-8") if step.get("log") else None
     burst = max(1, step.get("burst", 16))
     spare_hero = step.get("spare_hero_create", False)
+
+    def logged(index, opcode, kind, body, chunk=None):
+        if log:
+            log.write(json.dumps({"index": index, "opcode": opcode, "kind": kind, "chunk": chunk,
+                                  "body_hex": body.hex()}) + "\n")
+            log.flush()
+
     try:
-        made = fuzz_bodies.messages(step.get("seed", 1), step.get("count", 3000), opcodes, seeds, hero)
+        marks = sum(1 for sequence, _, _ in plays for inner in sequence.get("then", []) if inner["step"] == "mark")
+        for index, (sequence, opcode, body) in enumerate(plays):
+            logged(index, opcode, "sequence", body)
+            conn.send_packet(opcode, body)
+            for inner in sequence.get("then", []):
+                if inner["step"] == "mark":
+                    marks -= 1
+                    conn.send_packet(OP_TIME_SYNC, struct.pack("<iq", SEQUENCE_MARK[0], SEQUENCE_MARK[1] + marks))
+                else:
+                    STEPS[inner["step"]](conn, inner, script)
+        # The sequences' own steps read the pings meanwhile: the watch starts here.
+        watch = PingWatch(conn, step.get("max_ping_gap", 10))
+        made = fuzz_bodies.messages(step.get("seed", 1), step.get("count", 3000), opcodes, seeds, hero, typed)
         hero_id = struct.pack("<Q", hero)
-        for index, (opcode, kind, body, chunk) in enumerate(made):
+        for index, (opcode, kind, body, chunk) in enumerate(made, start=len(plays)):
             if spare_hero and opcode == 62 and body[:8] == hero_id:
                 continue  # a hero that cannot be read ends the session by design
-            if log:
-                log.write(json.dumps({"index": index, "opcode": opcode, "kind": kind, "chunk": chunk,
-                                      "body_hex": body.hex()}) + "\n")
+            logged(index, opcode, kind, body, chunk)
             conn.queue_bytes(fragments(opcode, body, chunk=chunk) if chunk else frame(opcode, body))
             if (index + 1) % burst == 0:
                 conn.flush()

@@ -169,7 +169,7 @@ def quest_block(records=(), watched=(), main_line=0):
 
 
 def hero_create_payload(guid, name, position=(0.0, 0.0, 0.0), direction=(0.0, 0.0, 1.0), instance=0,
-                        prototype=0, cells32=None, cells64=None, bag_capacity=60, bank_capacity=120, containers=None,
+                        prototype=0, cells32=None, cells64=None, bag_capacity=60, bank_capacity=60, containers=None,
                         quests=None, guild=(0, "", 0)):
     """The payload of message 62 for the local player `guid`; `cells32` / `cells64` map cell
     indexes (as ints or decimal strings) to values. `containers`, when given, is the

@@ -253,12 +253,16 @@ class FragmentTest(PeerTest):
 
 
 class FuzzTest(PeerTest):
-    """The fuzzing step: its messages from the seed, and a short run over the wire."""
+    """The fuzzing step: its messages from the seed, typed seeds and their extremes, and a
+    short run over the wire with a marked sequence."""
 
     OPCODES = game_server.fuzz_bodies.server_opcodes()
+    # A typed seed: a u32 at 0 and a u16 at 6, a string's bytes between them.
+    TYPED_BODY = struct.pack("<I", 40) + string("") + struct.pack("<H", 7)
+    TYPED = {340: [(TYPED_BODY, [(0, 4), (6, 2)])]}
 
     def run_messages(self, seed, count):
-        return list(game_server.fuzz_bodies.messages(seed, count, self.OPCODES, {62: [b"\x01" * 40]}, 7))
+        return list(game_server.fuzz_bodies.messages(seed, count, self.OPCODES, {62: [b"\x01" * 40]}, 7, self.TYPED))
 
     def test_a_seed_gives_the_same_messages_and_a_round_covers_every_server_opcode(self):
         self.assertEqual(len(self.OPCODES), len(set(self.OPCODES)))
@@ -275,16 +279,69 @@ class FuzzTest(PeerTest):
             if chunk is not None:
                 self.assertTrue(body, "no empty body goes as fragments")
 
-    def test_the_peer_sends_the_messages_then_the_marker_and_waits_for_a_ping(self):
+    def test_an_extreme_sets_one_integer_field_of_a_typed_seed_at_its_offset(self):
+        made = list(game_server.fuzz_bodies.messages(5, 400, [57, 340], {}, 7, self.TYPED))
+        extremes = [m for m in made if m[1] == "extreme"]
+        self.assertEqual({m[0] for m in extremes}, {340}, "only an opcode with typed seeds")
+        seen = set()
+        for _, _, body, _ in extremes:
+            self.assertEqual(len(body), len(self.TYPED_BODY))
+            u32, u16 = struct.unpack_from("<I", body)[0], struct.unpack_from("<H", body, 6)[0]
+            self.assertEqual(body[4:6], self.TYPED_BODY[4:6], "the string's count stays")
+            if u16 == 7:
+                self.assertIn(u32, (0, 0xFFFFFFFF, 0x7FFFFFFF))
+                seen.add(("u32", u32))
+            else:
+                self.assertEqual(u32, 40, "one field at a time")
+                self.assertIn(u16, (0, 0xFFFF, 0x7FFF))
+                seen.add(("u16", u16))
+        self.assertEqual(len(seen), 6, "each field takes each of its extremes")
+
+    def test_typed_seeds_know_the_offset_of_each_integer_field_past_any_other_field(self):
+        item = {"itemGuid": 5, "itemTypeID": 101, "itemCount": 2}
+        script = {"steps": [
+            {"step": "send", "opcode": 340, "fields": [["u8", 1], ["string", "abc"], ["i64", -2], ["item", item],
+                                                       ["bool", True], ["now_u32", 0], ["f32", 1.5]]},
+            {"step": "send", "opcode": 673, "fields": [["string", "no integer"]]},
+            {"step": "send", "opcode": 57, "payload_hex": "0102"}]}
+        seeds, typed, hero = game_server.fuzz_seeds(script)
+        self.assertEqual(set(seeds), {340, 673, 57})
+        self.assertEqual(set(typed), {340}, "a body with no integer field is no typed seed, nor one without fields")
+        body, fields = typed[340][0]
+        self.assertEqual(body, seeds[340][0])
+        item_size = len(game_server.encode_field("item", item))
+        self.assertEqual(fields, [(0, 1), (6, 8), (14 + item_size + 1, 4)])
+        self.assertEqual(list(game_server.fuzz_bodies.every_extreme((b"\x05\x00", [(0, 1), (1, 1)]))),
+                         [b"\x00\x00", b"\xff\x00", b"\x7f\x00", b"\x05\xff", b"\x05\x7f"])
+
+    def test_a_sequence_needs_a_typed_state_with_an_integer_field_and_known_steps(self):
+        state = {"step": "send", "opcode": 340, "fields": [["u32", 1]]}
+        for bad in ({"state": {"step": "send", "opcode": 340, "payload_hex": "01000000"}},
+                    {"state": {"step": "send", "opcode": 673, "fields": [["string", "no integer"]]}},
+                    {"state": {"step": "sleep", "fields": [["u32", 1]]}},
+                    {"state": state, "then": [{"step": "no such step"}]},
+                    {"state": state, "then": ["a list's name"]}):
+            with self.subTest(bad=bad), self.assertRaises(game_server.ScriptFailure):
+                game_server.sequence_plays([bad])
+        self.assertEqual(len(game_server.sequence_plays([{"state": state, "then": [{"step": "mark"}]}])), 3)
+
+    def test_the_peer_plays_the_sequences_then_the_messages_then_the_marker_and_waits_for_a_ping(self):
         folder = tempfile.TemporaryDirectory()
         self.addCleanup(folder.cleanup)
         log = os.path.join(folder.name, "fuzz.jsonl")
+        state = {"step": "send", "opcode": 340, "fields": [["u32", 40], ["u32", 64]]}
+        opener = {"step": "send", "opcode": 349, "fields": [["u64", 3], ["string", "Di"]]}
+        tip = {"step": "send", "opcode": 786, "fields": [["u8", 1]]}
         peer = self.start({"steps": [{"step": "expect", "opcode": 9},
-                                     {"step": "fuzz", "seed": 2, "count": 60, "exclude": [8], "log": log},
+                                     {"step": "fuzz", "seed": 2, "count": 60, "exclude": [8], "log": log,
+                                      "sequences": [{"state": state,
+                                                     "then": [opener, {"step": "mark"},
+                                                              {"step": "expect", "opcode": 733}]},
+                                                    {"state": tip}]},
                                      {"step": "close"}]})
         client = self.connect(peer)
         client.send(9, login_payload())
-        received, joining = [], None
+        received, marks, joining = [], [], None
         while True:
             size, opcode, payload = client.read_frame()
             if opcode == 65535:
@@ -296,14 +353,28 @@ class FuzzTest(PeerTest):
                 opcode, payload, joining = real, bytes(joining[1]), None
             if opcode == game_server.OP_TIME_SYNC and payload == struct.pack("<iq", *game_server.FUZZ_MARKER):
                 break
+            zone, start = struct.unpack("<iq", payload) if opcode == game_server.OP_TIME_SYNC and len(payload) == 12 \
+                else (None, None)
+            if zone == game_server.SEQUENCE_MARK[0]:
+                marks.append(start - game_server.SEQUENCE_MARK[1])
+                client.send(733)  # what the test's windows send: the sequence waits for it
+                continue
             received.append((opcode, payload))
         client.send(1, struct.pack("<q", 0))
         self.assertDone(peer)
+        bank = [struct.pack("<II", 40, 64)[:4] + struct.pack("<I", v) for v in (0, 0xFFFFFFFF, 0x7FFFFFFF)]
+        bag = [struct.pack("<II", v, 64) for v in (0, 0xFFFFFFFF, 0x7FFFFFFF)]
+        self.assertEqual(received[:12], [m for body in bag + bank for m in ((340, body), (349, received[1][1]))])
+        self.assertEqual(received[1][1], struct.pack("<Q", 3) + string("Di"))
+        self.assertEqual(marks, [5, 4, 3, 2, 1, 0], "each marker counts the marks left")
+        self.assertEqual(received[12:14], [(786, b"\x00"), (786, b"\xff")])
         with open(log, encoding="utf-8") as f:
             logged = [json.loads(line) for line in f]
-        self.assertEqual([(r["opcode"], bytes.fromhex(r["body_hex"])) for r in logged], received)
-        self.assertEqual(len(received), 60)
-        self.assertNotIn(8, [opcode for opcode, _ in received])
+        self.assertEqual([(r["opcode"], bytes.fromhex(r["body_hex"])) for r in logged],
+                         [m for m in received if m[0] != 349])
+        self.assertEqual([r["kind"] for r in logged[:9]], ["sequence"] * 9)
+        self.assertEqual(len(logged), 9 + 60)
+        self.assertNotIn(8, [r["opcode"] for r in logged])
 
 
 class FaultTest(PeerTest):
@@ -502,7 +573,7 @@ class HeroBlockTest(unittest.TestCase):
         self.assertEqual((r.read("u32"), r.read("string"), r.read("i8"), r.read("string"), r.read("u32"),
                           r.read("i64"), r.read("bool"), r.read("u16")), (0, "", 0, "", 0, 0, False, 0))
         # hero part: containers, quests, welfare, functions, buffs, cooldowns
-        self.assertEqual((r.read("u32"), r.read("u32")), (60, 120))
+        self.assertEqual((r.read("u32"), r.read("u32")), (60, 60))
         self.assertEqual([r.read("u16") for _ in range(3)] + [r.read("u8")], [0, 0, 0, 0])
         self.assertEqual((r.read("u16"), r.read("u16"), r.read("u32")), (0, 0, 0))
         self.assertEqual((r.read("u32"), r.read("u32"), r.read("u8"), r.read("u8"), r.read("u32"), r.read("u8"),

@@ -2,6 +2,7 @@
 // attribute reply (whole and cut) and the fighting value of attribute maps.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -79,6 +80,22 @@ TEST_F(HeroCurrencies, MoneyChequesAndTheEnoughTests) {
     EXPECT_EQ(prompts[0].rfind("Not enough ", 0), 0u) << prompts[0];
     EXPECT_TRUE(hero().IsMoneyEnough(CT::Gold, 80, 0, true));
     EXPECT_EQ(prompts.size(), 1u);
+}
+
+TEST_F(HeroCurrencies, GoldAndBoundGoldAtTheEndsOfTheirCellsStillCompare) {
+    constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
+    struct Case {
+        int64_t gold, bound, asked;
+        bool enough;
+    };
+    for (const Case& c : {Case{kMost, 1, kMost, true}, Case{kLeast, kLeast, 1, false},
+                          Case{kMost, -1, kMost - 1, true}}) {
+        SCOPED_TRACE(std::to_string(c.gold) + " + " + std::to_string(c.bound));
+        SetMoney(CT::Gold, c.gold);
+        SetMoney(CT::BindGold, c.bound);
+        EXPECT_EQ(hero().IsMoneyEnough(CT::BindGold, c.asked), c.enough);
+    }
 }
 
 TEST_F(HeroCurrencies, BankAmountsOfGoldAndBoundGoldOnly) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/MPEventManager.h"
+#include "app/ServerValue.h"
 #include "buffer/NetBuffer.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -11,15 +12,15 @@ int64_t BuffClockMs() {
     return static_cast<int64_t>(std::floor(plaf::Time::RealtimeSinceStartup())) * 1000;
 }
 
-void BuffDataInfo::FromPacket(NetBuffer& pck) {
+void BuffDataInfo::FromPacket(NetBuffer& pck, std::string_view message) {
     pck.Read(spellCasterGuid);
     pck.Read(spellInstGuid);
     pck.Read(spellID);
     pck.Read(spellLevel);
     pck.Read(effectIndex);
     pck.Read(isInAura);
-    pck.Read(duration);
-    pck.Read(surplus);
+    duration = servervalue::MillisecondsWithinSpan(pck.Read<uint64_t>(), message, "buff duration");
+    surplus = servervalue::MillisecondsWithinSpan(pck.Read<uint64_t>(), message, "buff remaining time");
     pck.Read(extraArgs);
     pSpellProto = SpellPrototypeLookup::Find(spellID);
     pLEProto = pSpellProto ? pSpellProto->FindLevelEffect(spellLevel, effectIndex) : nullptr;
@@ -37,7 +38,7 @@ bool BuffDataInfo::IsResolvedOrWarn(const std::string& reader) const {
 void BuffDataInfo::SetSurplusTime(uint64_t ms) {
     surplus = ms;
     const int64_t now = BuffClockMs();
-    start = ms == 0 ? now : now + static_cast<int64_t>(ms) - static_cast<int64_t>(duration);
+    start = ms == 0 ? now : SaturatingSub(SaturatingAdd(now, BuffSignedMs(ms)), BuffSignedMs(duration));
 }
 
 void BuffDataInfo::FakeBuffBySpellId(uint32_t spellId) {

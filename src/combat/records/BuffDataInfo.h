@@ -4,12 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/ObjGUID.h"
+#include "app/ServerValue.h"
 #include "combat/records/SpellPrototypeView.h"
 #include "platform/Math.h"
 #include "ui/UIItemData.h"
@@ -18,9 +21,15 @@ class NetBuffer;
 
 // The buff clock: the real seconds since start-up, whole, times 1000.
 int64_t BuffClockMs();
-// The remaining time rule every view shares: duration + start - now on the buff clock.
+// A buff time (ms) as a signed number, the largest int64 for anything above it.
+inline int64_t BuffSignedMs(uint64_t ms) {
+    constexpr int64_t most = std::numeric_limits<int64_t>::max();
+    return ms > static_cast<uint64_t>(most) ? most : static_cast<int64_t>(ms);
+}
+// The remaining time rule every view shares: duration + start - now on the buff clock,
+// saturating at int64's ends.
 inline int64_t BuffRemainingMs(uint64_t duration, int64_t start) {
-    return static_cast<int64_t>(duration) + start - BuffClockMs();
+    return SaturatingSub(SaturatingAdd(BuffSignedMs(duration), start), BuffClockMs());
 }
 // The countdown shown for a remaining time: whole seconds (low 32 bits, unsigned), none at 0 or less.
 inline uint32_t BuffCountdownSeconds(int64_t remainingMs) {
@@ -35,12 +44,13 @@ public:
 
     // Reads ObjGUID caster, u64 spell instance, u32 spell id, u32 spell level, u32 effect
     // index, bool in-aura, u64 duration, u64 remaining time and the extra-argument string,
-    // looks up the spell and its level effect, then raises RefreshPlayerBuffData (900). A
-    // record cut short throws NetBufferOutOfRange at the first missing field.
-    void FromPacket(NetBuffer& pck);
+    // looks up the spell and its level effect, then raises RefreshPlayerBuffData (900). The
+    // duration and the remaining time are kept within what a TimeSpan holds, warned as fields of
+    // `message`. A record cut short throws NetBufferOutOfRange at the first missing field.
+    void FromPacket(NetBuffer& pck, std::string_view message);
 
     // Sets start from the time still to run (0: the buff has just started), on the buff
-    // clock: start = now, or now + surplus - duration.
+    // clock: start = now, or now + surplus - duration, saturating.
     void SetSurplusTime(uint64_t ms);
     // duration + start - now on the buff clock (0 or less: no countdown).
     int64_t RemainingMs() const { return BuffRemainingMs(duration, start); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/ServerValue.h"
 #include "buffer/NetBuffer.h"
 #include "platform/Time.h"
 
@@ -10,10 +11,10 @@ int64_t CoolDownClockMs() {
     return static_cast<int64_t>(plaf::Time::RealtimeSinceStartup() * 1000.0);
 }
 
-void SpellCooldownInfo::Load(NetBuffer& pck) {
-    pck.Read(RecoveryTime);
+void SpellCooldownInfo::Load(NetBuffer& pck, std::string_view message) {
+    RecoveryTime = servervalue::MillisecondsWithinSpan(pck.Read<uint64_t>(), message, "cooldown recovery time");
     pck.Read(StorageMax);
-    pck.Read(elapsed);
+    elapsed = servervalue::MillisecondsWithinSpan(pck.Read<int64_t>(), message, "cooldown elapsed time");
     pck.Read(CDTime);
     pck.Read(MoreCount);
     pck.Read(ExtraMax);

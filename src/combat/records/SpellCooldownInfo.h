@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 class NetBuffer;
 
@@ -26,9 +27,11 @@ public:
 
     // Reads u64 recovery time, u32 storage maximum, i64 elapsed (negative: not started),
     // i32 cooldown time, f32 more count, f32 extra maximum, f32 extra recovery; StartTime is
-    // now - elapsed, or kNoRecovery for a negative elapsed. A record cut short throws
+    // now - elapsed, or kNoRecovery for a negative elapsed. The recovery time and the elapsed
+    // time are kept within what a TimeSpan holds (one warning naming `message` and the field
+    // each), so the clock arithmetic on them cannot overflow. A record cut short throws
     // NetBufferOutOfRange at the first missing field.
-    void Load(NetBuffer& pck);
+    void Load(NetBuffer& pck, std::string_view message);
 
     // Brings the charges and the recovery start up to the present.
     void Flush();

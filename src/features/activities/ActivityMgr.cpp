@@ -2,6 +2,7 @@
 // whole into locals first: a reply cut short logs its error and changes nothing.
 #include "features/activities/ActivityMgr.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "app/CTimeZoneMgr.h"
 #include "app/MPEventManager.h"
 #include "app/PlafHelper.h"
+#include "app/ServerValue.h"
 #include "app/StringBuilderManager.h"
 #include "buffer/NetBuffer.h"
 #include "data/DataManager.h"
@@ -37,6 +39,14 @@ std::vector<uint32_t> ReadU32s(NetBuffer& buffer, size_t count) {
     std::vector<uint32_t> values;
     for (size_t i = 0; i < count; ++i) values.push_back(buffer.Read<uint32_t>());
     return values;
+}
+
+// The time a tip counts down to: the push's time within what a TimeSpan holds, and with its
+// seconds left added no further than that.
+uint64_t TipEnd(uint64_t time, uint32_t seconds) {
+    constexpr auto kLatest = static_cast<uint64_t>(servervalue::kMaxSpanSeconds);
+    const uint64_t start = servervalue::SecondsWithinSpan(time, "SMSG_GAME_PALY_PROMPT", "tip time");
+    return std::min(start + seconds, kLatest);
 }
 
 ActivityMgr::Activity ReadActivity(NetBuffer& buffer) {
@@ -211,8 +221,9 @@ void ActivityMgr::GetActivityTipsData(NetBuffer& packet) {
         const auto time = packet.Read<uint64_t>();
         const auto seconds = packet.Read<uint32_t>();
         if (GetActivitySwitch(activityId) == 0) continue;
-        SetActivityTipsData(activityId, time + seconds);
-        m_ActivityTipsData[activityId] = time + seconds;
+        const uint64_t end = TipEnd(time, seconds);
+        SetActivityTipsData(activityId, end);
+        m_ActivityTipsData[activityId] = end;
     }
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::OnActvtMessageStatusChanged);
 }

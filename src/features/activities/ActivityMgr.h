@@ -64,7 +64,8 @@ public:
     // its first value. The list is replaced only once it is read whole.
     void HandleActivitySwitchesData(NetBuffer& packet);
     // 786: {u8 activity id, u64 time, u32 seconds} to the end; a tip for each activity whose
-    // switch is non-zero (a later record of one activity wins); raises 73.
+    // switch is non-zero (a later record of one activity wins), counting down to time +
+    // seconds, kept within what a TimeSpan holds; raises 73.
     void GetActivityTipsData(NetBuffer& packet);
 
     // At a character's entry: the counters, progress records, liveness, finished list and agent

@@ -40,7 +40,7 @@ uint32_t ScanCandidates(const ItemStorage& storage, std::span<const ItemSlotType
     uint32_t added = 0;
     for (ItemSlotType container : order) {
         const uint32_t count =
-            container == ItemSlotType::ItemSlotEquipType ? kEquipSlotCount : storage.GetBagCapacity();
+            container == ItemSlotType::ItemSlotEquipType ? kEquipSlotCount : storage.GetBagWalkEnd();
         for (uint32_t slot = 0; slot < count; ++slot) {
             std::shared_ptr<Item> item = storage.GetItem(container, slot);
             if (!item || !filter(*item, container)) continue;

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/rows/ItemEnums.h"
@@ -50,6 +51,8 @@ public:
     static constexpr uint32_t kNoReplaceSlot = 35;
     // A target slot that leaves the choice to the server.
     static constexpr uint32_t kServerChoosesSlot = 0xFFFFFFFF;
+    // The message that sets the bag's and the warehouse's capacities.
+    static constexpr std::string_view kCapacitiesMessage = "SMSG_SEND_PACKAGE_MSG";
 
     // The three fixed arrays, all empty; capacities 0; no extension bags yet.
     explicit ItemStorage(Hero* pOwner = nullptr);
@@ -58,15 +61,25 @@ public:
     Hero* Owner() const { return m_pOwner; }
 
     // --- capacities (storage/ItemContainers.cpp) ---
+    // A capacity from the server counts at most its container's cells (a bag's kBagSize, the
+    // warehouse's kBankSize; the setters, the create block and message 88 alike): a larger one
+    // is the server's error, logged once naming the message and the field, and counts as a
+    // full container, so that every walk up to a capacity stays within cells that exist.
+    //
     // The bag's capacity plus every extension bag's.
     uint32_t GetBagCapacity() const;
+    // Where a walk over the bag's own cells ends: GetBagCapacity() within the bag's kBagSize
+    // cells (the extension bags' capacities count in the sum, their cells lie in their own
+    // arrays).
+    uint32_t GetBagWalkEnd() const;
     uint32_t GetBankCapacity() const { return m_bankCapacity; }
-    void SetBagCapacity(uint32_t capacity);  // within a bag's kBagSize cells
-    void SetBankCapacity(uint32_t capacity) { m_bankCapacity = capacity; }
+    // The capacities as `message` (by default the capacities message 340) gives them.
+    void SetBagCapacity(uint32_t capacity, std::string_view message = kCapacitiesMessage);
+    void SetBankCapacity(uint32_t capacity, std::string_view message = kCapacitiesMessage);
     int32_t GetExBagSize() const;
     // The capacity of extension bag type - 3; 0 for a kind that is none.
     uint32_t GetExBagCapacity(ItemSlotType type) const;
-    // Occupied bag cells below GetBagCapacity() (bounded by the bag's array).
+    // Occupied bag cells below GetBagWalkEnd().
     uint32_t GetBagItemCount() const;
     // Empty bag cells below the bag's own capacity.
     uint32_t GetFreeBagNum() const;

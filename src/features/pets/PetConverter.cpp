@@ -1,15 +1,18 @@
 #include "features/pets/PetConverter.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "app/MPEventArgs.h"
+#include "app/ServerValue.h"
 #include "app/StringBuilderManager.h"
 #include "buffer/NetBuffer.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/rows/GlobalValueId.h"
+#include "data/rows/ItemRows.h"
 #include "data/rows/PetRows.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
@@ -31,6 +34,16 @@ constexpr uint32_t kTextCapReached = 14303;  // PetConverter_ExpMaxCantAdd
 constexpr uint32_t kTextSuccess = 14305;     // PetConverter_Success
 constexpr uint32_t kTextNothing = 14306;     // PetConverter_CantConvert
 constexpr uint32_t kTextFull = 14307;        // PetConverter_EXP_MAX
+
+// The units of a stone stack that the list offers, one record each: the stack's count within
+// the stone's stack size (one for a stone that does not stack). A larger count is the server's
+// error and would make a record per unit of it.
+uint32_t StoneUnits(const Item& stone) {
+    const ItemPrototype* proto = stone.GetItemProto();
+    const uint32_t stack = proto && proto->itemStack != 0 ? proto->itemStack : 1;
+    return servervalue::AtMost<uint32_t>(stone.GetItemCount(), stack, "bag item " + std::to_string(stone.GetItemTypeID()),
+                                         "stack count");
+}
 
 PetConverter* ConverterAbove(const plaf::GameObject* object) {
     for (; object; object = object->Parent())
@@ -122,7 +135,7 @@ void PetConverter::ResetPetGrid() {
     if (ItemStorage* bag = Hero::Instance().GetItemStorage())
         for (const auto& [key, stone] : DBMgr::Instance().tblEvolutionStone->GetHashTable())
             for (const auto& item : bag->GetItemsByTypeId(ItemSlotType::ItemSlotBagType, stone.ID))
-                for (uint32_t unit = 0; item && unit < item->GetItemCount(); ++unit)
+                for (uint32_t unit = 0, units = item ? StoneUnits(*item) : 0; unit < units; ++unit)
                     mRecords.push_back(std::make_shared<PetConverterItemData>(stone.ID));
     if (CodeShare::UIItemGrid* grid = m_petGrid.Get()) {
         grid->DataProvider(&mRecords);

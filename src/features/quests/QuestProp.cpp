@@ -1,5 +1,6 @@
 #include "features/quests/QuestProp.h"
 
+#include "app/ServerValue.h"
 #include "buffer/NetBuffer.h"
 
 std::optional<inst_quest_prop::ArgMap> inst_quest_prop::ReadArgs(NetBuffer& buffer) {
@@ -13,16 +14,16 @@ std::optional<inst_quest_prop::ArgMap> inst_quest_prop::ReadArgs(NetBuffer& buff
     return args;
 }
 
-void inst_quest_prop::Read(NetBuffer& buffer) {
+void inst_quest_prop::Read(NetBuffer& buffer, std::string_view message) {
     buffer.Read(questGuid);
     buffer.Read(questTypeID);
     buffer.Read(questStatus);
-    buffer.Read(questExpireTime);
+    // The time-limit view counts down from it to the server clock.
+    questExpireTime = servervalue::SecondsWithinSpan(buffer.Read<int64_t>(), message, "quest expiry time");
     const auto conditionCount = buffer.Read<uint8_t>();
     questConditions.reset();
     if (conditionCount > 0) {
         questConditions.emplace();
-        questConditions->reserve(conditionCount);
         for (unsigned i = 0; i < conditionCount; ++i) {
             Condition c;
             buffer.Read(c.progress);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class NetBuffer;
@@ -36,8 +37,9 @@ struct inst_quest_prop {
 
     bool HasStatus(uint32_t bits) const { return (questStatus & bits) == bits; }
 
-    // Reads the record; a short buffer throws NetBufferOutOfRange.
-    void Read(NetBuffer& buffer);
+    // Reads the record of `message`; a short buffer throws NetBufferOutOfRange. An expiry
+    // time beyond what a TimeSpan holds is kept at its end, with a warning naming `message`.
+    void Read(NetBuffer& buffer, std::string_view message);
     // Reads an argument list (byte count, then key byte and 8-byte value each); count 0 is absent.
     static std::optional<ArgMap> ReadArgs(NetBuffer& buffer);
 };

@@ -54,9 +54,10 @@ void Banner(const QuestPrototype* proto, int32_t kind) {
 
 const QuestPrototype* Row(uint32_t questTypeID) { return DBMgr::Instance().tblQuestPrototype->GetEntry(questTypeID); }
 
+// `count` rows, each read before the next is made (a count claims no memory ahead of its rows).
 template <class T> RowList<T> ReadRows(NetBuffer& packet, std::size_t count) {
-    RowList<T> rows(count);
-    for (T& row : rows) row.LoadFromBuffer(packet);
+    RowList<T> rows;
+    for (std::size_t i = 0; i < count; ++i) rows.emplace_back().LoadFromBuffer(packet);
     return rows;
 }
 
@@ -95,9 +96,9 @@ bool QuestStorage::IsCareQuestStatus(const QuestPrototype*, QUEST_STATUS questSt
     return questStatus >= QUEST_STATUS::QMGR_QUEST_AVAILABLELOW_LEVEL && questStatus <= QUEST_STATUS::QMGR_QUEST_AVAILABLE;
 }
 
-std::unique_ptr<QuestLog> QuestStorage::CreateQuestByPacket(NetBuffer& packet) {
+std::unique_ptr<QuestLog> QuestStorage::CreateQuestByPacket(NetBuffer& packet, std::string_view message) {
     inst_quest_prop prop;
-    prop.Read(packet);
+    prop.Read(packet, message);
     const QuestPrototype* row = Row(prop.questTypeID);
     QuestLog::ProtoPtr proto;
     if (prop.questStatus & inst_quest_prop::ProtoPrivate) {
@@ -130,7 +131,7 @@ void QuestStorage::LoadFromCreatePacket(NetBuffer& packet) {
     CleanStorage();
     const auto quests = packet.Read<uint16_t>();
     for (unsigned i = 0; i < quests; ++i) {
-        std::unique_ptr<QuestLog> log = CreateQuestByPacket(packet);
+        std::unique_ptr<QuestLog> log = CreateQuestByPacket(packet, "SMSG_CREATE_OBJECT");
         if (!log) continue;
         const uint32_t key = log->GetQuestGuid(), type = log->GetQuestTypeID();
         InsertFront(std::move(log));
@@ -151,7 +152,7 @@ void QuestStorage::LoadFromCreatePacket(NetBuffer& packet) {
 }
 
 void QuestStorage::HandleCreateQuestPacket(NetBuffer& packet) {
-    std::unique_ptr<QuestLog> log = CreateQuestByPacket(packet);
+    std::unique_ptr<QuestLog> log = CreateQuestByPacket(packet, "SMSG_CREATE_QUEST");
     if (!log) return;
     const uint32_t key = log->GetQuestGuid(), type = log->GetQuestTypeID();
     const QuestPrototype* proto = log->GetQuestProto();
@@ -191,7 +192,7 @@ void QuestStorage::HandleRemoveQuestPacket(NetBuffer& packet) {
 
 void QuestStorage::HandleUpdateQuestPacket(NetBuffer& packet) {
     inst_quest_prop prop;
-    prop.Read(packet);
+    prop.Read(packet, "SMSG_UPDATE_QUEST");
     QuestLog* log = GetQuestLogByKey(prop.questGuid);
     if (!log) return;
     const uint32_t type = prop.questTypeID;

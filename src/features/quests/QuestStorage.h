@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -30,9 +31,9 @@ public:
     // The quest block of the create message: the records (newest first), the watch statuses
     // and the main-line number (QUEST_ADD with uid 0); the auto-questing steps are queued.
     void LoadFromCreatePacket(NetBuffer& packet);
-    // Reads one quest record (with its private prototype when the status says so). A record
-    // whose quest has no table row is read to its end, logged, and gives null.
-    static std::unique_ptr<QuestLog> CreateQuestByPacket(NetBuffer& packet);
+    // Reads one quest record of `message` (with its private prototype when the status says so).
+    // A record whose quest has no table row is read to its end, logged, and gives null.
+    static std::unique_ptr<QuestLog> CreateQuestByPacket(NetBuffer& packet, std::string_view message);
     // The watch statuses 1 to 4 are cared for (the prototype does not change the answer).
     static bool IsCareQuestStatus(const QuestPrototype* pQuestProto, QUEST_STATUS questStatus);
     // The first accepted log (newest first) of the type, or null.

@@ -8,6 +8,7 @@
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
 #include "features/social/ChatMessageThings.h"
+#include "features/social/LinkableItems.h"
 #include "features/social/Social.h"
 #include "features/social/chat/ChatFormShared.h"
 #include "features/social/chat/ChatItemCells.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr uint32_t kAlreadyPressedText = 400004485;
 constexpr uint32_t kNoConversationText = 400100070;
 constexpr uint32_t kSpeakText = 400004401;
-constexpr uint32_t kEquipmentSlots = 31;
 
 bool EndsWithLink(const std::string& segment) { return !segment.empty() && segment.back() == ']'; }
 
@@ -119,15 +119,7 @@ void yurk_Friend::OnClickPosition() {
 
 void yurk_Friend::RefreshItemGrid() {
     mItemRecords.clear();
-    if (const ItemStorage* storage = Hero::Instance().GetItemStorage()) {
-        auto add = [&](ItemSlotType type, uint32_t slots) {
-            for (uint32_t slot = 0; slot < slots; ++slot)
-                if (auto item = storage->Find(type, slot)) mItemRecords.push_back(std::move(item));
-        };
-        add(ItemSlotType::ItemSlotEquipType, kEquipmentSlots);
-        add(ItemSlotType::ItemSlotBagType, storage->GetBagCapacity());
-        add(ItemSlotType::ItemSlotBankType, storage->GetBankCapacity());
-    }
+    if (const ItemStorage* storage = Hero::Instance().GetItemStorage()) social::CollectLinkableItems(*storage, mItemRecords);
     if (CodeShare::UIItemGrid* grid = m_itemGrid.Get()) grid->DataProvider(&mItemRecords);
 }
 

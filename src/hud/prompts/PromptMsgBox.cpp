@@ -38,7 +38,7 @@ void PromptMsgBox::SetMsg(const std::string& msg, float duration, std::function<
     const MapInfo* map = AskHook<const MapInfo*>(GameStatePort::Get().CurrentMapInfo, nullptr);
     m_MapInfo = map ? map->Id : 0;
     m_isDuration = true;
-    m_durationTime = duration;
+    m_durationTime = duration > kLongestSeconds ? kLongestSeconds : duration;
     OnCountDownFinish = std::move(OnCountFinished);
     m_text = msg;
     m_textKept = false;

@@ -28,8 +28,11 @@ public:
     // The id of the map on which the box was opened; 0 when none was recorded.
     uint32_t m_MapInfo = 0;
 
+    // A count-down of `duration` seconds, at most kLongestSeconds: the text shows the whole
+    // seconds as a 32-bit count, and the servers' durations may be any u32.
     void SetMsg(const std::string& msg, float duration, std::function<void()> OnCountFinished);
     void SetMsg(const std::string& msg);
+    static constexpr float kLongestSeconds = 2147483520.0f;  // the largest float below 2^31
     void OnClick();
 
     CodeShare::FormType GetFormType() const override { return CodeShare::FormType::FORM_TYPE_PROMPTMSGBOX_FORM; }

@@ -69,7 +69,7 @@ TEST(CombatRecords, ABuffRecordReadsItsFieldsAndFindsItsPrototypes) {
     combatwire::Buff(w, SomeBuff());
 
     BuffDataInfo buff;
-    ExpectEveryCutFails(w.Bytes(), [&](NetBuffer& b) { buff.FromPacket(b); });
+    ExpectEveryCutFails(w.Bytes(), [&](NetBuffer& b) { buff.FromPacket(b, "SMSG_SPELL_SYNC_BUFF_INFO"); });
     EXPECT_EQ(buff.spellCasterGuid, ObjGUID::MakeGuid(1, 10, 7));
     EXPECT_EQ(buff.spellInstGuid, 0x1122334455667788ull);
     EXPECT_EQ(buff.spellID, 3405u);
@@ -100,14 +100,14 @@ TEST(CombatRecords, ASpellWithoutPrototypeLeavesTheBuffWithoutOne) {
     combatwire::Buff(w, SomeBuff());
     NetBuffer b = Packet(w.Bytes(), w.Size());
     BuffDataInfo buff;
-    buff.FromPacket(b);  // the look-up slot is empty
+    buff.FromPacket(b, "SMSG_SPELL_SYNC_BUFF_INFO");  // the look-up slot is empty
     EXPECT_EQ(buff.pSpellProto, nullptr);
     EXPECT_EQ(buff.pLEProto, nullptr);
 
     combattest::FakeSpells spells;
     spells.Spell(3405);  // a spell without that level effect
     NetBuffer again = Packet(w.Bytes(), w.Size());
-    buff.FromPacket(again);
+    buff.FromPacket(again, "SMSG_SPELL_SYNC_BUFF_INFO");
     EXPECT_EQ(buff.pSpellProto, &spells.Spell(3405));
     EXPECT_EQ(buff.pLEProto, nullptr);
 }
@@ -117,7 +117,7 @@ TEST(CombatRecords, CooldownAndModifierRecordsReadEveryField) {
     RecordWriter cw;
     combatwire::Cooldown(cw, c);
     SpellCooldownInfo cooldown;
-    ExpectEveryCutFails(cw.Bytes(), [&](NetBuffer& b) { cooldown.Load(b); });
+    ExpectEveryCutFails(cw.Bytes(), [&](NetBuffer& b) { cooldown.Load(b, "SMSG_SPELL_COOLDOWN"); });
     SpellCooldownInfo expected;
     expected.RecoveryTime = 9000000000ull;
     expected.StorageMax = 3;

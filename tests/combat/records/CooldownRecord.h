@@ -12,7 +12,7 @@ inline SpellCooldownInfo ReadCooldown(const CooldownFields& fields) {
     Cooldown(w, fields);
     NetBuffer packet(w.Bytes(), 0, static_cast<int>(w.Size()));
     SpellCooldownInfo info;
-    info.Load(packet);
+    info.Load(packet, "SMSG_SPELL_COOLDOWN");
     return info;
 }
 

@@ -5,24 +5,12 @@
 #include "app/MPETypes.h"
 #include "app/MPEventManager.h"
 #include "features/activities/ActivityMessages.h"
+#include "net/DeclaredMessageTest.h"
 #include "net/MessageSamples.h"
 
-namespace {
-
-template <class... M> struct AsTypes;
-template <class... M> struct AsTypes<netmsg::TypeList<M...>> {
-    using Types = ::testing::Types<M...>;
-};
-
-template <class M> class ActivityMessage : public ::testing::Test {};
-TYPED_TEST_SUITE(ActivityMessage, AsTypes<ActivityMessageTypes>::Types);
-
-} // namespace
-
-TYPED_TEST(ActivityMessage, SampleRoundTripsAndEveryTruncationIsRefused) {
-    nettest::CheckCodec(nettest::Sample<TypeParam>());
-    nettest::CheckCodec(TypeParam{});
-}
+namespace activitymessagestest {
+DECLARED_MESSAGE_TESTS(Activity, ActivityMessageTypes)
+} // namespace activitymessagestest
 
 TEST(ActivityMessageLayout, TheServiceRecordIsTwentyEightBytes) {
     NetBuffer buffer;

@@ -10,6 +10,7 @@
 #include "app/AppTime.h"
 #include "app/CTimeZoneMgr.h"
 #include "app/MPEventManager.h"
+#include "app/ServerValue.h"
 #include "buffer/NetBuffer.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
@@ -226,6 +227,35 @@ TEST_F(ActivityMgrTest, SwitchesByTheActivitysSwitchTypeAndTheTipsPush) {
     mgr().GetActivityTipsData(again);
     EXPECT_EQ(mgr().MessageList.size(), 2u) << "a tip is updated in place";
     EXPECT_EQ(mgr().MessageList[0]->m_time, static_cast<uint64_t>(kTen + 500));
+}
+
+// A tip counts down to its time plus its seconds, both within what a time span holds: a time
+// beyond it is one warning, a sum beyond it stops at the span's end.
+TEST_F(ActivityMgrTest, TipTimesStayWithinATimeSpan) {
+    constexpr auto kEnd = static_cast<uint64_t>(servervalue::kMaxSpanSeconds);
+    struct Case {
+        uint64_t time;
+        uint32_t seconds;
+        uint64_t end;
+        size_t warnings;
+    };
+    for (const Case& c : {Case{kTen, 20, kTen + 20, 0}, Case{kEnd - 1, 10, kEnd, 0}, Case{kEnd, 0, kEnd, 0},
+                          Case{1'000'000'000'000, 0, kEnd, 1}, Case{~uint64_t{0}, ~uint32_t{0}, kEnd, 1}}) {
+        log.Clear();
+        NetBuffer tips;
+        tips.Write(static_cast<uint8_t>(2));
+        tips.Write(c.time);
+        tips.Write(c.seconds);
+        mgr().GetActivityTipsData(tips);
+        EXPECT_EQ(mgr().m_ActivityTipsData, (std::map<uint8_t, uint64_t>{{2, c.end}})) << c.time;
+        ASSERT_EQ(mgr().MessageList.size(), 1u);
+        EXPECT_EQ(mgr().MessageList[0]->m_time, c.end) << c.time;
+        EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "SMSG_GAME_PALY_PROMPT: tip time " + std::to_string(c.time) +
+                                                                   " lies outside 0..922337203685, taken as 922337203685"),
+                  c.warnings)
+            << c.time;
+        EXPECT_EQ(log.Count(plaf::LogLevel::Warning), c.warnings) << c.time;
+    }
 }
 
 TEST_F(ActivityMgrTest, ACutPushKeepsTheSwitchesHeld) {

@@ -3,6 +3,8 @@
 // the counting and search table of the flags, and the lists and class tests.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "buffer/NetBuffer.h"
 #include "features/items/StorageTestSupport.h"
 #include "features/items/storage/ItemStorageMessages.h"
@@ -53,7 +55,7 @@ TEST_F(ItemStorageTest, CreateBlockFillsTheContainersAndTheExtensionBags) {
     Load(block);
 
     EXPECT_EQ(Storage().GetBagCapacity(), 110u) << "60 and the bags' 20 and 30";
-    EXPECT_EQ(Storage().GetBankCapacity(), 80u);
+    EXPECT_EQ(Storage().GetBankCapacity(), 50u);
     EXPECT_EQ(Storage().GetExBagSize(), 2);
     EXPECT_EQ(Storage().GetExBagCapacity(kBagEx0), 20u);
     EXPECT_EQ(Storage().GetExBagCapacity(kBagEx1), 30u);
@@ -95,16 +97,79 @@ TEST_F(ItemStorageTest, CreateBlockFillsTheContainersAndTheExtensionBags) {
     EXPECT_TRUE(Delivered().empty());
 }
 
-// A capacity beyond a bag's 124 cells (a corrupt block) counts as a full bag, so that walks
-// over the bag's cells (the chat strip's new-equipment check runs every few frames) stay short.
-TEST_F(ItemStorageTest, ABagCapacityBeyondItsCellsCountsAsAFullBag) {
+// A capacity beyond its container's cells (a bag's 124, the warehouse's 64) is the server's
+// error: it counts as a full container, with one warning naming the message and the field, so
+// that the walks up to a capacity (the windows', the chat strip's every few frames) stay short.
+TEST_F(ItemStorageTest, ACapacityBeyondItsCellsCountsAsAFullContainerWithOneWarning) {
+    struct Case {
+        const char* entry;
+        std::function<void()> give;
+        std::function<uint32_t()> kept;
+        uint32_t expected;
+        const char* warning;  // null: none
+    };
+    auto bank = [this] { return Storage().GetBankCapacity(); };
+    auto bag = [this] { return Storage().GetBagCapacity(); };
+    auto lastExBag = [this] { return Storage().GetExBagCapacity(static_cast<T>(2 + Storage().GetExBagSize())); };
+    auto block = [this](uint32_t bagCapacity, uint32_t bankCapacity, std::vector<uint32_t> exBags) {
+        return [=, this] {
+            Block b;
+            b.bagCapacity = bagCapacity;
+            b.bankCapacity = bankCapacity;
+            for (uint32_t capacity : exBags) b.extensionBags.push_back({capacity, {}});
+            Load(b);
+        };
+    };
+    auto added = [this](uint32_t capacity) {
+        return [=, this] {
+            NetBuffer packet = Message(capacity);
+            Storage().HandleAddItemBagexPacket(packet);
+        };
+    };
+    const Case cases[] = {
+        {"create bank", block(60, 4294967295u, {}), bank, 64,
+         "SMSG_CREATE_OBJECT: bank capacity 4294967295 lies outside 0..64, taken as 64"},
+        {"create bank at its cells", block(60, 64, {}), bank, 64, nullptr},
+        {"create bag", block(4000000000u, 10, {}), bag, 124,
+         "SMSG_CREATE_OBJECT: bag capacity 4000000000 lies outside 0..124, taken as 124"},
+        {"create extension bag", block(0, 10, {125}), bag, 124,
+         "SMSG_CREATE_OBJECT: extension bag capacity 125 lies outside 0..124, taken as 124"},
+        {"340 bank", [this] { Storage().SetBankCapacity(65); }, bank, 64,
+         "SMSG_SEND_PACKAGE_MSG: bank capacity 65 lies outside 0..64, taken as 64"},
+        {"340 bag", [this] { Storage().SetBagCapacity(0xFFFFFFFFu); }, [this] { return Storage().GetBagWalkEnd(); }, 124,
+         "SMSG_SEND_PACKAGE_MSG: bag capacity 4294967295 lies outside 0..124, taken as 124"},
+        {"88", added(500), lastExBag, 124, "SMSG_ADD_ITEM_BAGEX: extension bag capacity 500 lies outside 0..124, taken as 124"},
+        {"88 at a bag's cells", added(124), lastExBag, 124, nullptr},
+    };
+    for (const Case& c : cases) {
+        plaf::LogCapture warnings;
+        c.give();
+        EXPECT_EQ(c.kept(), c.expected) << c.entry;
+        ASSERT_EQ(warnings.Count(plaf::LogLevel::Warning), c.warning ? 1u : 0u) << c.entry;
+        if (c.warning) {
+            EXPECT_EQ(warnings.Entries()[0].text, c.warning) << c.entry;
+        }
+    }
+    EXPECT_EQ(Storage().GetItems(kBank)->size(), ItemStorage::kBankSize);
+    EXPECT_EQ(Storage().GetItems(static_cast<T>(2 + Storage().GetExBagSize()))->size(), 124u) << "88's array follows what it kept";
+}
+
+// The bag's capacity counts its extension bags, but a walk over the bag's own cells ends at
+// its 124 cells: windows that list the bag through GetItem (which names a cell past the array
+// an address error) walk to GetBagWalkEnd.
+TEST_F(ItemStorageTest, AWalkOverTheBagEndsAtItsCellsWhateverItsExtensionBagsAdd) {
     Block block;
-    block.bagCapacity = 4000000000u;
-    block.extensionBags = {{4000000000u, {}}};
+    block.bagCapacity = 124;
+    block.bag = {{123, Stack(kHerb, 1)}};
+    block.extensionBags = {{32, {{0, Stack(kMp, 1)}}}};
     Load(block);
-    EXPECT_EQ(Storage().GetBagCapacity(), 2 * ItemStorage::kBagSize);
-    Storage().SetBagCapacity(0xFFFFFFFFu);
-    EXPECT_EQ(Storage().GetBagCapacity(), 2 * ItemStorage::kBagSize);
+    EXPECT_EQ(Storage().GetBagCapacity(), 156u);
+    ASSERT_EQ(Storage().GetBagWalkEnd(), 124u);
+    EXPECT_TRUE(Storage().GetBagItem(Storage().GetBagWalkEnd() - 1));
+    EXPECT_THROW(Storage().GetBagItem(Storage().GetBagWalkEnd()), ItemAddressError);
+    EXPECT_EQ(Storage().GetBagItemCount(), 1u);
+    Storage().SetBagCapacity(40);
+    EXPECT_EQ(Storage().GetBagWalkEnd(), 72u) << "40 and the extension bag's 32";
 }
 
 TEST_F(ItemStorageTest, ACutBlockFailsWithTheReadErrorAndKeepsWhatWasRead) {
@@ -115,7 +180,7 @@ TEST_F(ItemStorageTest, ACutBlockFailsWithTheReadErrorAndKeepsWhatWasRead) {
     bytes.resize(bytes.size() - 10);  // inside the second bag record
     NetBuffer packet = Packet(bytes);
     EXPECT_THROW(Storage().LoadFromCreatePacket(packet), NetBufferOutOfRange);
-    EXPECT_EQ(Storage().GetBankCapacity(), 80u);
+    EXPECT_EQ(Storage().GetBankCapacity(), 50u);
     EXPECT_TRUE(Storage().GetItem(kEquip, 5));
     EXPECT_TRUE(Storage().GetBagItem(0));
     EXPECT_FALSE(Storage().GetBagItem(1));

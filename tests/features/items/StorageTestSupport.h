@@ -39,7 +39,7 @@ std::vector<uint8_t> List(const Entries& entries);
 // The containers' part of the hero's create block.
 struct Block {
     uint32_t bagCapacity = 60;
-    uint32_t bankCapacity = 80;
+    uint32_t bankCapacity = 50;
     Entries equipment, bag, bank;
     std::vector<std::pair<uint32_t, Entries>> extensionBags;  // capacity, items
 };

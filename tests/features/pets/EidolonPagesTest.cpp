@@ -6,20 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "net/MessageSamples.h"
+#include "net/DeclaredMessageTest.h"
 
 namespace eidolontest {
+
+DECLARED_MESSAGE_TESTS(Eidolon, EidolonMessageTypes)
+
 namespace {
-
-template <class M> class EidolonMessage : public ::testing::Test {};
-template <class... M> ::testing::Types<M...> AsTypes(netmsg::TypeList<M...>);
-using EidolonMessages = decltype(AsTypes(EidolonMessageTypes{}));
-TYPED_TEST_SUITE(EidolonMessage, EidolonMessages);
-
-TYPED_TEST(EidolonMessage, SampleRoundTripsAndEveryTruncationIsRefused) {
-    nettest::CheckCodec(nettest::Sample<TypeParam>());
-    nettest::CheckCodec(TypeParam{});
-}
 
 
 // --- the shared records ---

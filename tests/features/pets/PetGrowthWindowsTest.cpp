@@ -250,6 +250,24 @@ TEST_F(PetConverterTest, TheListOffersPetsOutsideTheSlotsThenOneRecordPerStoneUn
     EXPECT_EQ(Info(w), "90/100");
 }
 
+// A stone stack counts at most its stack size (99 here): a larger count is the server's error
+// and the list offers a stack's worth of records, not one per unit of the count.
+TEST_F(PetConverterTest, AStoneStackBeyondItsStackSizeOffersAStacksWorthOfRecords) {
+    std::shared_ptr<Item> converter = LoadBag(0, 4294967295u, 99);
+    ASSERT_TRUE(ConnectWith(Answer(741, ListReply({}))));
+    plaf::LogCapture warnings;
+    PetConverter* w = Open(converter);
+    ASSERT_TRUE(Pump([&] { return Listed(w); })) << Frames();
+    size_t stonesA = 0, stonesB = 0;
+    for (const auto& record : *w->m_petGrid->DataProvider())
+        if (auto pick = std::dynamic_pointer_cast<PetConverterItemData>(record)) (pick->m_itemID == kStoneA ? stonesA : stonesB)++;
+    EXPECT_EQ(stonesA, 99u);
+    EXPECT_EQ(stonesB, 99u) << "a full stack is no error";
+    ASSERT_EQ(warnings.Count(plaf::LogLevel::Warning), 1u);
+    EXPECT_EQ(warnings.Entries()[0].text,
+              "bag item " + std::to_string(kStoneA) + ": stack count 4294967295 lies outside 0..99, taken as 99");
+}
+
 TEST_F(PetConverterTest, AFullConverterRefusesEveryPickAndAnEmptyConfirmSendsNothing) {
     std::shared_ptr<Item> converter = LoadBag(100, 1);
     ASSERT_TRUE(ConnectWith(Answer(741, ListReply({{1, kCat, 1, false, 0}}))));

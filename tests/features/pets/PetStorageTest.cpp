@@ -10,23 +10,16 @@
 #include "features/pets/PetStorage.h"
 #include "features/pets/PetTestScene.h"
 #include "net/GameSession.h"
-#include "net/MessageSamples.h"
+#include "net/DeclaredMessageTest.h"
 #include "net/PeerHarness.h"
 
 namespace pettest {
+
+DECLARED_MESSAGE_TESTS(Pet, PetMessageTypes)
+
 namespace {
 
 using nlohmann::json;
-
-template <class M> class PetMessage : public ::testing::Test {};
-template <class... M> ::testing::Types<M...> AsTypes(netmsg::TypeList<M...>);
-using PetMessages = decltype(AsTypes(PetMessageTypes{}));
-TYPED_TEST_SUITE(PetMessage, PetMessages);
-
-TYPED_TEST(PetMessage, SampleRoundTripsAndEveryTruncationIsRefused) {
-    nettest::CheckCodec(nettest::Sample<TypeParam>());
-    nettest::CheckCodec(TypeParam{});
-}
 
 class PetStorageTest : public PetScene {};
 

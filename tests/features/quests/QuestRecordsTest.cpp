@@ -88,7 +88,7 @@ TEST_F(QuestRecordsTest, RecordReadsAbsentListsForZeroCounts) {
     buffer.Write(uint8_t{3});
     buffer.Write(int64_t{-1});
     inst_quest_prop prop;
-    prop.Read(buffer);
+    prop.Read(buffer, "SMSG_UPDATE_QUEST");
     EXPECT_TRUE(buffer.IsReadableEmpty());
     EXPECT_EQ(prop.questGuid, 9u);
     EXPECT_EQ(prop.questStatus, 0x10001u);
@@ -106,14 +106,14 @@ TEST_F(QuestRecordsTest, RecordReadsAbsentListsForZeroCounts) {
     withConditions.Write(int64_t{4});
     withConditions.Write(int64_t{12});
     withConditions.Write(uint8_t{0});
-    prop.Read(withConditions);
+    prop.Read(withConditions, "SMSG_UPDATE_QUEST");
     ASSERT_TRUE(prop.questConditions.has_value());
     EXPECT_EQ(*prop.questConditions, (std::vector<inst_quest_prop::Condition>{{4, 12}}));
     EXPECT_FALSE(prop.questArgs.has_value());
 
     NetBuffer shortRecord;
     shortRecord.Write(uint32_t{9});
-    EXPECT_THROW(prop.Read(shortRecord), NetBufferOutOfRange);
+    EXPECT_THROW(prop.Read(shortRecord, "SMSG_UPDATE_QUEST"), NetBufferOutOfRange);
 }
 
 TEST_F(QuestRecordsTest, LoadBindsRowsTextsAndArguments) {

@@ -133,7 +133,7 @@ TEST_F(QuestStorageTest, PrivatePrototypesReplaceOnlyTheCopy) {
     Record timeOnly{1, kA, kPrivate | inst_quest_prop::ForTimeMax, {0}};
     timeOnly.timeMax = 900;
     NetBuffer b1 = Records({timeOnly});
-    auto log1 = QuestStorage::CreateQuestByPacket(b1);
+    auto log1 = QuestStorage::CreateQuestByPacket(b1, "SMSG_CREATE_QUEST");
     ASSERT_TRUE(log1);
     EXPECT_TRUE(b1.IsReadableEmpty());
     EXPECT_EQ(log1->GetQuestProto()->questTimeMax, 900u);
@@ -143,7 +143,7 @@ TEST_F(QuestStorageTest, PrivatePrototypesReplaceOnlyTheCopy) {
     Record twoConditions{2, kA, kPrivate | inst_quest_prop::ForConditions, {1, 0}};
     twoConditions.conditions = {{2, {7, 8}, 3}, {1, {}, 1}};
     NetBuffer b2 = Records({twoConditions});
-    auto log2 = QuestStorage::CreateQuestByPacket(b2);
+    auto log2 = QuestStorage::CreateQuestByPacket(b2, "SMSG_CREATE_QUEST");
     ASSERT_TRUE(log2);
     EXPECT_TRUE(b2.IsReadableEmpty());
     ASSERT_EQ(log2->GetQuestProto()->questConditions.size(), 2u);
@@ -155,8 +155,8 @@ TEST_F(QuestStorageTest, PrivatePrototypesReplaceOnlyTheCopy) {
     Record noRow{3, kNoRow, kPrivate | inst_quest_prop::ForConditions | inst_quest_prop::ForTimeMax, {0}};
     noRow.conditions = {{2, {7}, 3}};
     NetBuffer b3 = Records({noRow, Record{4, kB, 0, {0}}});
-    EXPECT_EQ(QuestStorage::CreateQuestByPacket(b3), nullptr);
-    auto next = QuestStorage::CreateQuestByPacket(b3);
+    EXPECT_EQ(QuestStorage::CreateQuestByPacket(b3, "SMSG_CREATE_QUEST"), nullptr);
+    auto next = QuestStorage::CreateQuestByPacket(b3, "SMSG_CREATE_QUEST");
     ASSERT_TRUE(next) << "the record without row was read to its end";
     EXPECT_EQ(next->GetQuestGuid(), 4u);
 }

@@ -57,6 +57,20 @@ protected:
     using Stacks = std::vector<std::pair<uint32_t, uint32_t>>;
 };
 
+// The bag's capacity counts its extension bags, but the walk over its cells ends at its 124:
+// a full bag with an extension bag lists its last cell and pads to the whole capacity.
+TEST_F(AuctionSellTest, AFullBagWithAnExtensionBagListsItsLastCell) {
+    storagetest::Block bag;
+    bag.bagCapacity = 124;
+    bag.bag = {{123, storagetest::Stack(kRing, 1)}};
+    bag.extensionBags = {{32, {}}};
+    Load(bag);
+    Open("sell");
+    EXPECT_EQ(Bag(), (Stacks{{kRing, 1}}));
+    EXPECT_EQ(Sell()->bagItemList.size(), 160u) << "the capacity's 156 places in whole pages of 20";
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "lies outside its"), 0u) << "no walk past the bag's cells";
+}
+
 TEST_F(AuctionSellTest, TheBagPagesHoldTradableItemsAndGatheringTakesFromThem) {
     Open("sell");
     TradeBackSellView& view = *Sell();

@@ -1,21 +1,7 @@
 // The duel stake requests round-trip and refuse their truncations.
-#include <gtest/gtest.h>
-
 #include "features/trade/exchange/DuelMessages.h"
-#include "net/MessageSamples.h"
+#include "net/DeclaredMessageTest.h"
 
-namespace {
-
-template <class M> class DuelMessage : public ::testing::Test {};
-template <class... A> struct DuelTestTypes;
-template <class... A> struct DuelTestTypes<netmsg::TypeList<A...>> {
-    using Types = ::testing::Types<A...>;
-};
-TYPED_TEST_SUITE(DuelMessage, DuelTestTypes<DuelMessageTypes>::Types);
-
-TYPED_TEST(DuelMessage, SampleRoundTripsAndEveryTruncationIsRefused) {
-    nettest::CheckCodec(nettest::Sample<TypeParam>());
-    nettest::CheckCodec(TypeParam{});
-}
-
-} // namespace
+namespace duelmessagestest {
+DECLARED_MESSAGE_TESTS(Duel, DuelMessageTypes)
+} // namespace duelmessagestest

@@ -13,9 +13,12 @@
 #include "features/trade/playershop/PlayerShopMessages.h"
 #include "features/trade/playershop/PlayerShopSellInfo.h"
 #include "net/GameSession.h"
-#include "net/MessageSamples.h"
+#include "net/DeclaredMessageTest.h"
 
 namespace playershoptest {
+
+DECLARED_MESSAGE_TESTS(PlayerShop, PlayerShopMessageTypes)
+
 namespace {
 
 using auctiontest::json;
@@ -29,18 +32,6 @@ using auctiontest::kSoulMax;
 using auctiontest::OfferItem;
 
 constexpr uint32_t kDiamondMax = 700;
-
-template <class M> class PlayerShopMessage : public ::testing::Test {};
-template <class... A> struct ShopTestTypes;
-template <class... A> struct ShopTestTypes<netmsg::TypeList<A...>> {
-    using Types = ::testing::Types<A...>;
-};
-TYPED_TEST_SUITE(PlayerShopMessage, ShopTestTypes<PlayerShopMessageTypes>::Types);
-
-TYPED_TEST(PlayerShopMessage, SampleRoundTripsAndEveryTruncationIsRefused) {
-    nettest::CheckCodec(nettest::Sample<TypeParam>());
-    nettest::CheckCodec(TypeParam{});
-}
 
 class PlayerShopTest : public auctiontest::AuctionTest {
 protected:

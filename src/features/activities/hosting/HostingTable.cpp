@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <any>
 #include <chrono>
+#include <string_view>
 
 #include "app/CTimeZoneMgr.h"
 #include "app/GameTools.h"
 #include "app/MPEventArgs.h"
+#include "app/ServerValue.h"
 #include "app/StringBuilderManager.h"
 #include "buffer/NetBuffer.h"
 #include "control/GameState.h"
@@ -41,12 +43,15 @@ constexpr float kUseDelaySeconds = 0.1f;
 constexpr uint32_t kGiftPackArg = 1003;
 
 DateTime Now() { return CTimeZoneMgr::curTime(); }
-// A server's duration as a time span. Past a hundred years it counts as a hundred years: the
-// spans are added and compared in 100-ns ticks, which a larger count would overflow.
-TimeSpan Seconds(uint64_t seconds) {
+// A server's duration (`field` of `message`) as a time span. Past a hundred years it counts as
+// a hundred years, with a warning: the spans are added and compared in 100-ns ticks.
+TimeSpan Seconds(uint64_t seconds, std::string_view message, std::string_view field) {
     constexpr uint64_t kLongest = 100ull * 365 * 24 * 3600;
-    return std::chrono::seconds(static_cast<int64_t>(std::min(seconds, kLongest)));
+    return TimeSpanOfSeconds(static_cast<int64_t>(servervalue::AtMost<uint64_t>(seconds, kLongest, message, field)));
 }
+constexpr std::string_view kOnlineInfoReply = "reply to CMSG_GET_HOSTING_TIME_INFO";
+constexpr std::string_view kOfflineInfo = "SMSG_HOSTING_OFFLINE_INFO";
+constexpr std::string_view kRewardReply = "reply to CMSG_HOSTING_OFFLINE_REWARD";
 // The next u64 of the buffer, or 0 when fewer than eight bytes are left.
 uint64_t U64OrZero(NetBuffer& buffer) { return buffer.ReadableSize() >= 8 ? buffer.Read<uint64_t>() : 0; }
 
@@ -166,10 +171,10 @@ void HostingTable::RPC_GetInfoOnline() {
         for (size_t i = 0; i < table->m_left.lblTime.size(); ++i) {
             const uint64_t value = U64OrZero(reply);
             if (i == 0) {
-                tim_offlineValid = Seconds(value);
+                tim_offlineValid = Seconds(value, kOnlineInfoReply, "valid time");
                 validHost = value > 0;
             } else {
-                items.push_back(Seconds(value));
+                items.push_back(Seconds(value, kOnlineInfoReply, "item time"));
                 itemHost = itemHost || value > 0;
             }
         }
@@ -210,9 +215,9 @@ void HostingTable::MSG_SetInfoOffline(NetBuffer* packet) {
     TimeStampSet0();
     ResetPanelOffline();
     tableFlip = WINDTYPE::NONE;
-    tim_offlineLogout = Seconds(U64OrZero(*packet));
+    tim_offlineLogout = Seconds(U64OrZero(*packet), kOfflineInfo, "logout time");
     U64OrZero(*packet);  // not used
-    tim_offlineValid = Seconds(U64OrZero(*packet));
+    tim_offlineValid = Seconds(U64OrZero(*packet), kOfflineInfo, "valid time");
     const uint64_t experience = U64OrZero(*packet);
     SetOfflineTotals(experience);
     const size_t rows = m_offline.panel.Get() ? std::min({m_offline.lblUse.size(), m_offline.lblRem.size(), m_offline.lblExp.size()}) : 3;
@@ -222,7 +227,7 @@ void HostingTable::MSG_SetInfoOffline(NetBuffer* packet) {
         const uint64_t remaining = U64OrZero(*packet);
         const uint64_t rowExp = U64OrZero(*packet);
         SetOfflineRow(k, used, remaining, rowExp);
-        left.push_back(Seconds(remaining));
+        left.push_back(Seconds(remaining, kOfflineInfo, "item time left"));
     }
     std::reverse(left.begin(), left.end());
     tim_itemHave = std::move(left);
@@ -254,8 +259,8 @@ void HostingTable::OnClick_OfflineGetExp() {
 void HostingTable::RPC_GetReward() {
     HostingRequests::SendHostingOfflineReward([](NetBuffer& reply, int32_t err, bool) {
         if (err != 0 || reply.ReadableSize() < 4 || reply.Read<uint32_t>() != 0 || reply.ReadableSize() < 16) return;
-        tim_offlineLogout = Seconds(reply.Read<uint64_t>());
-        tim_offlineValid = Seconds(reply.Read<uint64_t>());
+        tim_offlineLogout = Seconds(reply.Read<uint64_t>(), kRewardReply, "logout time");
+        tim_offlineValid = Seconds(reply.Read<uint64_t>(), kRewardReply, "valid time");
     });
 }
 
@@ -263,7 +268,7 @@ TimeSpan HostingTable::TimeToCover() { return std::min(tim_offlineLogout, tim_of
 
 void HostingTable::MSG_AddItemTime(NetBuffer& packet) {
     const uint32_t row = packet.Read<uint32_t>();
-    const TimeSpan added = Seconds(packet.Read<uint32_t>());
+    const TimeSpan added = Seconds(packet.Read<uint32_t>(), "SMSG_HOSTING_ADD_ITEM_TIME", "added time");
     if (added <= TimeToCover()) {
         RPC_GetReward();
         return;

@@ -7,6 +7,7 @@
 #include "app/CTimeZoneMgr.h"
 #include "app/GameTools.h"
 #include "app/MPEventArgs.h"
+#include "app/ServerValue.h"
 #include "buffer/NetBuffer.h"
 #include "data/DataManager.h"
 #include "data/rows/GlobalValueId.h"
@@ -33,7 +34,7 @@ constexpr std::chrono::seconds kInfoSpacing{5};
 int64_t NowSeconds() { return AppTime::RealServerTime(); }
 // A span of seconds with every unit, at most two shown, no zero units, in colon form.
 std::string SpanText(int64_t seconds) {
-    return GameTools::GetTimeDesByTimeSpan(std::chrono::seconds(seconds), -1, -1, 2, false, true);
+    return GameTools::GetTimeDesByTimeSpan(TimeSpanOfSeconds(seconds), -1, -1, 2, false, true);
 }
 // The background follows the label table: its height + 35 at every layout.
 void FollowTable(const plaf::Ref<plaf::Table>& table, const plaf::Ref<plaf::Sprite>& bg) {
@@ -85,8 +86,10 @@ void zov_FairyLandTableView::PaperDataBaiJU() {
     if (!sent) mInfoPending = false;
 }
 
+// The valid hosting time is shown as a span: kept within what a TimeSpan holds.
 void zov_FairyLandTableView::ReadPaperDataBaiJU(NetBuffer& packet) {
-    ValidHostingTime = packet.Read<uint64_t>();
+    ValidHostingTime =
+        servervalue::SecondsWithinSpan(packet.Read<uint64_t>(), "SMSG_GET_HOSTING_TIME_INFO", "valid hosting time");
     while (packet.ReadableSize() >= 8) HostingTime += packet.Read<uint64_t>();
     Dirty(true);
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppTime.h"
 #include "app/GameTools.h"
+#include "app/ServerValue.h"
 #include "control/HeroController.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
@@ -48,7 +49,8 @@ void ActivityTipsSlot::OnFrame() {
     const auto end = static_cast<int64_t>(m_data->m_time);
     if (now >= end) return;
     if (plaf::Label* time = m_time.Get())
-        time->SetText(GameTools::GetTimeDesByTimeSpan(std::chrono::seconds(end - now), -1, kAllButDays, -1, true, true));
+        time->SetText(GameTools::GetTimeDesByTimeSpan(TimeSpanOfSeconds(SaturatingSub(end, now)), -1, kAllButDays, -1,
+                                                      true, true));
 }
 
 void ActivityTipsSlot::OnClickGoActivityMap() {

@@ -40,7 +40,6 @@ void OperatingData::ActivityDataPacketTo(NetBuffer& packet) {
     if (!isJoin) return;
     const uint16_t n = packet.Read<uint16_t>();
     std::vector<int64_t> values;
-    values.reserve(n);
     for (uint16_t i = 0; i < n; ++i) values.push_back(packet.Read<int64_t>());
     std::string text = packet.Read<std::string>();
     saveData = std::move(values);

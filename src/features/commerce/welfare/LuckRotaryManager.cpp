@@ -1,7 +1,9 @@
 #include "features/commerce/welfare/LuckRotaryManager.h"
 
+#include <limits>
 #include <utility>
 
+#include "app/ServerValue.h"
 #include "buffer/NetBuffer.h"
 #include "features/commerce/welfare/WelfareMessages.h"
 #include "net/GameSession.h"
@@ -13,7 +15,6 @@ constexpr int kPrizeIdBytes = 4;
 LuckRotaryManager::ServerLogs ReadLogList(NetBuffer& body, bool countDown) {
     const uint16_t count = body.Read<uint16_t>();
     LuckRotaryManager::ServerLogs list;
-    list.reserve(count);
     for (uint16_t i = 0; i < count; ++i) {
         LuckRotaryManager::ServerLog entry;
         entry.log.LoadFromBuffer(body);
@@ -31,9 +32,13 @@ LuckRotaryManager& LuckRotaryManager::Instance() {
     return manager;
 }
 
+// The wheel lights the cell of a prize by its id, counted as a signed cell number: an id is
+// kept within what that number holds.
 std::vector<uint32_t> LuckRotaryManager::ReadPrizeIds(NetBuffer& body) {
     std::vector<uint32_t> ids;
-    while (body.ReadableSize() >= kPrizeIdBytes) ids.push_back(body.Read<uint32_t>());
+    while (body.ReadableSize() >= kPrizeIdBytes)
+        ids.push_back(servervalue::AtMost<uint32_t>(body.Read<uint32_t>(), std::numeric_limits<int32_t>::max(),
+                                                    "reply to CMSG_START_LUCKY_ROLL", "prize id"));
     return ids;
 }
 
@@ -48,8 +53,8 @@ void LuckRotaryManager::ReadServerLogs(NetBuffer& body) {
 
 std::vector<lucky_roll_log> LuckRotaryManager::ReadCharLogs(NetBuffer& body) {
     const uint16_t count = body.Read<uint16_t>();
-    std::vector<lucky_roll_log> logs(count);
-    for (lucky_roll_log& log : logs) log.LoadFromBuffer(body);
+    std::vector<lucky_roll_log> logs;
+    for (uint16_t i = 0; i < count; ++i) logs.emplace_back().LoadFromBuffer(body);
     return logs;
 }
 

@@ -175,8 +175,8 @@ std::string RateText(float probability) {
 void ForEachBagItem(const std::function<void(const std::shared_ptr<Item>& item)>& visit) {
     const ItemStorage* storage = ItemPageGrid::HeroStorage();
     if (!storage) return;
-    const uint32_t capacity = storage->GetBagCapacity();
-    for (uint32_t slot = 0; slot < capacity; ++slot)
+    const uint32_t end = storage->GetBagWalkEnd();
+    for (uint32_t slot = 0; slot < end; ++slot)
         if (std::shared_ptr<Item> item = storage->GetBagItem(slot)) visit(item);
 }
 

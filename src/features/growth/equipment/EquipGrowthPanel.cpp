@@ -32,7 +32,7 @@ std::shared_ptr<Item> PresentItem(const std::shared_ptr<Item>& held) {
     if (guid != 0) {
         for (ItemSlotType container : kBagThenEquip) {
             const uint32_t count =
-                container == ItemSlotType::ItemSlotEquipType ? GrowthFlow::kEquipSlotCount : storage->GetBagCapacity();
+                container == ItemSlotType::ItemSlotEquipType ? GrowthFlow::kEquipSlotCount : storage->GetBagWalkEnd();
             for (uint32_t slot = 0; slot < count; ++slot) {
                 std::shared_ptr<Item> item = storage->GetItem(container, slot);
                 if (item && item->GetGuid() == guid) return item;

@@ -83,7 +83,7 @@ void FluorsparGemstoneEnhancementForm::SetItemSlot() {
 void FluorsparGemstoneEnhancementForm::GetItemData() {
     itemList.clear();
     if (ItemStorage* storage = Hero::Instance().GetItemStorage()) {
-        for (uint32_t slot = 0; slot < storage->GetBagCapacity(); ++slot) {
+        for (uint32_t slot = 0; slot < storage->GetBagWalkEnd(); ++slot) {
             std::shared_ptr<Item> item = storage->GetBagItem(slot);
             if (item && item->IsItemClass(ItemClass::Gemstone))
                 itemList.push_back(std::make_shared<ItemDataInfo>(item, item->GetItemCount()));

@@ -58,7 +58,7 @@ void SyntheticFluorsparForm::OnMPEventHandler(const MPEventArgs& args) {
 void SyntheticFluorsparForm::GetItemData() {
     itemList.clear();
     if (ItemStorage* storage = Hero::Instance().GetItemStorage()) {
-        for (uint32_t slot = 0; slot < storage->GetBagCapacity(); ++slot) {
+        for (uint32_t slot = 0; slot < storage->GetBagWalkEnd(); ++slot) {
             std::shared_ptr<Item> item = storage->GetBagItem(slot);
             if (item && item->IsItemClass(ItemClass::Equip) && (item->IsExcellent() || item->IsSuit())) itemList.push_back(item);
         }

@@ -55,7 +55,7 @@ void SyntheticFluorsparGemstoneForm::OnMPEventHandler(const MPEventArgs& args) {
 void SyntheticFluorsparGemstoneForm::GetItemData() {
     itemList.clear();
     if (ItemStorage* storage = Hero::Instance().GetItemStorage()) {
-        for (uint32_t slot = 0; slot < storage->GetBagCapacity(); ++slot) {
+        for (uint32_t slot = 0; slot < storage->GetBagWalkEnd(); ++slot) {
             std::shared_ptr<Item> item = storage->GetBagItem(slot);
             if (!item || !item->IsItemClass(ItemClass::Material, ItemSubClass::Material_Fluorspar)) continue;
             std::shared_ptr<Item> copy = GemPanels::BagDisplayCopy(*item);

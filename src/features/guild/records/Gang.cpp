@@ -1,8 +1,10 @@
 #include "features/guild/records/Gang.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "app/CTimeZoneMgr.h"
+#include "app/ServerValue.h"
 #include "buffer/NetBuffer.h"
 #include "data/DataManager.h"
 #include "features/guild/records/GuildSupport.h"
@@ -25,6 +27,15 @@ uint32_t ReadIdAndName(NetBuffer& packet) {
     auto id = packet.Read<uint32_t>();
     packet.Read<std::string>();
     return id;
+}
+
+// One member of the member replies. The member view counts the hours since the last time
+// online, so that time is kept within what the time arithmetic holds.
+FactionMemberInfo ReadMember(NetBuffer& packet, std::string_view message) {
+    FactionMemberInfo member;
+    member.LoadInfo(packet);
+    member.m_lastOnLineTime = servervalue::SecondsWithinSpan(member.m_lastOnLineTime, message, "last online time");
+    return member;
 }
 } // namespace
 
@@ -193,8 +204,7 @@ void Gang::HandleGetGangInfo(NetBuffer& packet) {
 void Gang::HandleGetGangMember(NetBuffer& packet) {
     std::map<uint32_t, FactionMemberInfo> members;
     while (packet.ReadableSize() > 0) {
-        FactionMemberInfo member;
-        member.LoadInfo(packet);
+        FactionMemberInfo member = ReadMember(packet, "SMSG_GUILD_GET_MEMBER_RESP");
         members[member.m_PlayerId] = std::move(member);  // a repeated player: the later record
     }
     m_factionMembers = std::move(members);
@@ -205,9 +215,7 @@ void Gang::HandleGetOneGangMember(NetBuffer& packet) {
     auto playerId = packet.Read<uint32_t>();
     if (auto it = m_factionMembers.find(playerId); it != m_factionMembers.end()) {
         packet.AdjustReadPosition(-static_cast<int>(sizeof(uint32_t)));
-        FactionMemberInfo member;
-        member.LoadInfo(packet);
-        it->second = std::move(member);
+        it->second = ReadMember(packet, "SMSG_GUILD_GET_ONE_MEMBER_RESP");
     }
     Post(MPETypes::RefreshSelfGangMemberList);
 }

@@ -100,8 +100,8 @@ void GangInformation::LoadApplyWarehouseMemberList(NetBuffer& packet) {
 }
 
 void GangInformation::LoadAllWarehouseMemberList(NetBuffer& packet) {
-    std::vector<uint32_t> read(packet.Read<uint16_t>());
-    for (uint32_t& playerId : read) playerId = packet.Read<uint32_t>();
+    std::vector<uint32_t> read;
+    for (uint16_t n = packet.Read<uint16_t>(); n > 0; --n) read.push_back(packet.Read<uint32_t>());
     m_allWarehouseMemberList = std::move(read);
     guildsupport::Post(MPETypes::EVENT_REFASH_WAREHOUSE_INIT);
 }

@@ -8,15 +8,14 @@ void FactionSkillInfo::LoadData(NetBuffer& packet) {
     read.guildSkillLv = packet.Read<uint32_t>();
     read.guildSkillExp = packet.Read<uint32_t>();
     read.guildSkillPoint = packet.Read<uint32_t>();
-    read.skillLv.resize(packet.Read<uint8_t>());
-    for (uint32_t& level : read.skillLv) level = packet.Read<uint32_t>();
+    for (uint8_t n = packet.Read<uint8_t>(); n > 0; --n) read.skillLv.push_back(packet.Read<uint32_t>());
     read.guildSkillGloryPoint = packet.Read<int32_t>();
     read.guildSkillDayOpenCount = packet.Read<uint32_t>();
     read.guildSkillWeekOpenCount = packet.Read<uint32_t>();
     read.guildSkillEndTime = packet.Read<int64_t>();
     read.prestigeSkillLv = packet.Read<uint32_t>();
-    read.playerInfoList.resize(packet.Read<uint8_t>());
-    for (GuildPlayerPrestigeInfo& player : read.playerInfoList) {
+    for (uint8_t n = packet.Read<uint8_t>(); n > 0; --n) {
+        GuildPlayerPrestigeInfo& player = read.playerInfoList.emplace_back();
         player.playerID = packet.Read<uint32_t>();
         player.name = packet.Read<std::string>();
         player.rank = packet.Read<uint32_t>();
@@ -48,7 +47,7 @@ void GangPlantSingleSeedInfo::LoadData(NetBuffer& packet) {
 }
 
 void GangPlantOrderQuestInfo::LoadData(NetBuffer& packet) {
-    std::vector<uint32_t> read(packet.Read<uint8_t>());
-    for (uint32_t& questId : read) questId = packet.Read<uint32_t>();
+    std::vector<uint32_t> read;
+    for (uint8_t n = packet.Read<uint8_t>(); n > 0; --n) read.push_back(packet.Read<uint32_t>());
     questIDList = std::move(read);
 }

@@ -6,6 +6,7 @@
 
 #include "app/MPETypes.h"
 #include "app/MPEventManager.h"
+#include "app/ServerValue.h"
 #include "buffer/NetBuffer.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
@@ -41,13 +42,16 @@ using namespace itemcontainers;
 
 namespace {
 
-// A bag has at most kBagSize cells: a larger capacity from the server is its error and counts
-// as a full bag, so that every walk over the bag's cells stays within what can exist.
-uint32_t WithinABag(uint32_t capacity, const char* what) {
-    if (capacity <= ItemStorage::kBagSize) return capacity;
-    plaf::Log::Warning(std::string("ItemStorage: ") + what + " of capacity " + std::to_string(capacity) + " gets " +
-                       std::to_string(ItemStorage::kBagSize) + " cells");
-    return ItemStorage::kBagSize;
+constexpr std::string_view kCreateMessage = "SMSG_CREATE_OBJECT";
+constexpr std::string_view kAddBagMessage = "SMSG_ADD_ITEM_BAGEX";
+
+// A capacity from the server within its container's cells: a larger one is the server's error
+// and counts as a full container.
+uint32_t WithinABag(uint32_t capacity, std::string_view message, std::string_view field) {
+    return servervalue::AtMost<uint32_t>(capacity, ItemStorage::kBagSize, message, field);
+}
+uint32_t WithinTheBank(uint32_t capacity, std::string_view message) {
+    return servervalue::AtMost<uint32_t>(capacity, ItemStorage::kBankSize, message, "bank capacity");
 }
 
 } // namespace
@@ -59,7 +63,13 @@ ItemStorage::~ItemStorage() = default;
 
 // --- capacities ---
 
-void ItemStorage::SetBagCapacity(uint32_t capacity) { m_bagCapacity = WithinABag(capacity, "the bag"); }
+void ItemStorage::SetBagCapacity(uint32_t capacity, std::string_view message) {
+    m_bagCapacity = WithinABag(capacity, message, "bag capacity");
+}
+
+void ItemStorage::SetBankCapacity(uint32_t capacity, std::string_view message) {
+    m_bankCapacity = WithinTheBank(capacity, message);
+}
 
 uint32_t ItemStorage::GetBagCapacity() const {
     uint32_t capacity = m_bagCapacity;
@@ -78,8 +88,10 @@ uint32_t ItemStorage::GetExBagCapacity(ItemSlotType type) const {
     return kind >= kFirstBagExKind && CellsOf(type, &capacity) ? capacity : 0;
 }
 
+uint32_t ItemStorage::GetBagWalkEnd() const { return std::min(GetBagCapacity(), kBagSize); }
+
 uint32_t ItemStorage::GetBagItemCount() const {
-    const uint32_t end = std::min<uint32_t>(GetBagCapacity(), kBagSize);
+    const uint32_t end = GetBagWalkEnd();
     uint32_t count = 0;
     for (uint32_t slot = 0; slot < end; ++slot)
         if (m_bagItems[slot]) ++count;
@@ -87,9 +99,8 @@ uint32_t ItemStorage::GetBagItemCount() const {
 }
 
 uint32_t ItemStorage::GetFreeBagNum() const {
-    const uint32_t end = std::min<uint32_t>(m_bagCapacity, kBagSize);
     uint32_t count = 0;
-    for (uint32_t slot = 0; slot < end; ++slot)
+    for (uint32_t slot = 0; slot < m_bagCapacity; ++slot)
         if (!m_bagItems[slot]) ++count;
     return count;
 }
@@ -185,8 +196,8 @@ void ItemStorage::LoadItems(NetBuffer& recvPack, Cells& pItems, ItemSlotType typ
 }
 
 void ItemStorage::LoadFromCreatePacket(NetBuffer& recvPack) {
-    m_bagCapacity = WithinABag(recvPack.Read<uint32_t>(), "the bag");
-    m_bankCapacity = recvPack.Read<uint32_t>();
+    m_bagCapacity = WithinABag(recvPack.Read<uint32_t>(), kCreateMessage, "bag capacity");
+    m_bankCapacity = WithinTheBank(recvPack.Read<uint32_t>(), kCreateMessage);
     LoadItems(recvPack, m_equipItems, ItemSlotType::ItemSlotEquipType);
     LoadItems(recvPack, m_bagItems, ItemSlotType::ItemSlotBagType);
     LoadItems(recvPack, m_bankItems, ItemSlotType::ItemSlotBankType);
@@ -196,7 +207,7 @@ void ItemStorage::LoadFromCreatePacket(NetBuffer& recvPack) {
     m_bagExCapacity->resize(bags);
     m_bagExItems->resize(bags);  // the arrays that stay are refilled below
     for (uint8_t i = 0; i < bags; ++i) {
-        (*m_bagExCapacity)[i] = WithinABag(recvPack.Read<uint32_t>(), "an extension bag");
+        (*m_bagExCapacity)[i] = WithinABag(recvPack.Read<uint32_t>(), kCreateMessage, "extension bag capacity");
         Cells& cells = (*m_bagExItems)[i];
         if (cells.empty()) cells.resize(kCreatedBagExSize);
         LoadItems(recvPack, cells, static_cast<ItemSlotType>(kFirstBagExKind + i));
@@ -283,7 +294,7 @@ void ItemStorage::HandleAddItemBagexPacket(NetBuffer& recvPack) {
     SMsgAddItemBagex m;
     m.Read(recvPack);
     // The array follows the capacity, within what a bag can hold.
-    const uint32_t cells = WithinABag(m.capacity, "an extension bag");
+    const uint32_t cells = WithinABag(m.capacity, kAddBagMessage, "extension bag capacity");
     if (!m_bagExCapacity) m_bagExCapacity.emplace();
     if (!m_bagExItems) m_bagExItems.emplace();
     m_bagExCapacity->push_back(cells);

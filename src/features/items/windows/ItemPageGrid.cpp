@@ -46,8 +46,8 @@ uint32_t CollectItems(CodeShare::UIItemDataList& list, ItemSlotType type, uint32
     list.clear();
     ItemStorage* storage = HeroStorage();
     if (!storage) capacity = 0;
-    // The bag's capacity counts the extension bags too, but its cells end at slot 123.
-    const uint32_t end = type == ItemSlotType::ItemSlotBagType ? std::min(capacity, ItemStorage::kBagSize) : capacity;
+    // The bag's capacity counts the extension bags too, but its walk ends at its own cells.
+    const uint32_t end = type == ItemSlotType::ItemSlotBagType && storage ? std::min(capacity, storage->GetBagWalkEnd()) : capacity;
     for (uint32_t slot = 0; slot < end; ++slot)
         if (std::shared_ptr<Item> item = storage->Find(type, slot)) list.push_back(std::move(item));
     const auto found = static_cast<uint32_t>(list.size());

@@ -276,7 +276,7 @@ void ItemSelect::Use(const Side& side) {
 uint32_t ItemSelect::SelectSlotInBag(uint32_t itemId) {
     ItemStorage* storage = Hero::Instance().GetItemStorage();
     if (!storage) return 0;
-    const uint32_t end = std::min(storage->GetBagCapacity(), ItemStorage::kBagSize);
+    const uint32_t end = storage->GetBagWalkEnd();
     for (uint32_t slot = 0; slot < end; ++slot)
         if (const ItemStorage::ItemPtr item = storage->GetBagItem(slot); item && item->GetItemTypeID() == itemId) return slot;
     return 0;

@@ -30,7 +30,6 @@ namespace {
 
 constexpr uint32_t kFixTitleText = 14500;   // Text4UI.FixItemView_Title
 constexpr uint32_t kCancelFixText = 14509;  // Text4UI.FixItemView_CancelFix
-constexpr uint32_t kLastBagSlot = ItemStorage::kBagSize - 1;
 constexpr uint32_t kShownEquipSlots = 15;
 
 ItemStorage* Storage() { return Hero::Instance().GetItemStorage(); }
@@ -115,7 +114,8 @@ void RoleBagForm::FillBag(bool keepPage) {
     bagItemList.clear();
     ItemStorage* storage = Storage();
     const uint32_t capacity = storage ? storage->GetBagCapacity() : 0;
-    for (uint32_t slot = 0; slot < capacity && slot <= kLastBagSlot; ++slot)
+    const uint32_t end = storage ? storage->GetBagWalkEnd() : 0;
+    for (uint32_t slot = 0; slot < end; ++slot)
         if (std::shared_ptr<Item> item = storage->GetBagItem(slot))
             bagItemList.push_back(std::make_shared<xiuliData>(isFixOpen(), m_fixNPCGuid, std::move(item), false));
     // The empty cells get entries without a record, so a reused cell hides its item part.

@@ -117,7 +117,7 @@ void yurk_ConsumeItemSlot::OnClickSelectLuckItem() {
     }
     mBagItems.clear();
     if (const ItemStorage* storage = Hero::Instance().GetItemStorage())
-        for (uint32_t slot = 0; slot < storage->GetBagCapacity(); ++slot)
+        for (uint32_t slot = 0; slot < storage->GetBagWalkEnd(); ++slot)
             if (auto item = storage->GetBagItem(slot)) mBagItems.push_back(item);
     if (CodeShare::UIItemGrid* grid = mLuckItemSelectGird.Get()) {
         grid->DataProvider(&mBagItems);

@@ -14,8 +14,8 @@ void SoulBookForm::OnReset() {
 void SoulBookForm::GetData() {
     booksData.clear();
     const ItemStorage* storage = Hero::Instance().GetItemStorage();
-    const uint32_t capacity = storage ? storage->GetBagCapacity() : 0;
-    for (uint32_t slot = 0; slot < capacity; ++slot)
+    const uint32_t end = storage ? storage->GetBagWalkEnd() : 0;
+    for (uint32_t slot = 0; slot < end; ++slot)
         if (ItemStorage::ItemPtr item = storage->GetBagItem(slot); item && item->IsItemClass(ItemClass::Material, ItemSubClass::Material_SlotBook))
             booksData.push_back(item);
     if (CodeShare::UIItemGrid* grid = bookGrid.Get()) grid->DataProvider(&booksData);

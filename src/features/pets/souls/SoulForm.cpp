@@ -118,8 +118,9 @@ void SoulForm::GetElementData() {
     elementDatas.clear();
     const ItemStorage* storage = Hero::Instance().GetItemStorage();
     const uint32_t capacity = storage ? storage->GetBagCapacity() : 0;
+    const uint32_t end = storage ? storage->GetBagWalkEnd() : 0;
     const uint32_t chosen = currAmulet ? currAmulet->GetGuid() : 0;
-    for (uint32_t slot = 0; slot < capacity; ++slot) {
+    for (uint32_t slot = 0; slot < end; ++slot) {
         ItemStorage::ItemPtr item = storage->GetBagItem(slot);
         if (!item || (!item->IsItemClass(ItemClass::Amulet) && !SoulRules::IsElementItem(*item))) continue;
         if (currAmulet && item->GetGuid() == chosen) currAmulet = item;  // the fresh record after an update

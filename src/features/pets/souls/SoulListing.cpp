@@ -12,8 +12,9 @@ size_t ListBagElementItems(CodeShare::UIItemDataList& list,
     list.clear();
     const ItemStorage* storage = Hero::Instance().GetItemStorage();
     const uint32_t capacity = storage ? storage->GetBagCapacity() : 0;
+    const uint32_t end = storage ? storage->GetBagWalkEnd() : 0;
     size_t found = 0;
-    for (uint32_t slot = 0; slot < capacity; ++slot) {
+    for (uint32_t slot = 0; slot < end; ++slot) {
         ItemStorage::ItemPtr item = storage->GetBagItem(slot);
         if (!item || !SoulRules::IsElementItem(*item)) continue;
         if (each) each(item, slot);

@@ -34,12 +34,13 @@ void NpcTeleportChatForm::LayOut() {
     if (!text || text->height <= kTeleportTextFits) return;
     const int d = text->height - kTeleportTextFits;
     if (plaf::Sprite* bg = bgSpr.Get()) bg->height += d;
-    // Every object goes to the first one's row as it was before the layout, d lower.
-    const plaf::GameObject* first = objs.empty() ? nullptr : objs.front().Get();
-    if (!first) return;
-    const float y = first->GetTransform().LocalPosition().y - static_cast<float>(d);
-    for (const auto& obj : objs)
-        if (plaf::GameObject* go = obj.Get()) go->GetTransform().SetLocalPosition(plaf::Vector3{0, y, 0});
+    // Every object below the text moves down by d from its own row.
+    for (const auto& obj : objs) {
+        plaf::GameObject* go = obj.Get();
+        if (!go) continue;
+        const float y = go->GetTransform().LocalPosition().y - static_cast<float>(d);
+        go->GetTransform().SetLocalPosition(plaf::Vector3{0, y, 0});
+    }
 }
 
 void NpcTeleportChatForm::OnClickConfirm() {

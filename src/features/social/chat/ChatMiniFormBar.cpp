@@ -174,7 +174,7 @@ void ChatMiniForm::InitUseItemGrid() {
 
     mCandidateData.clear();
     if (storage) {
-        const uint32_t capacity = storage->GetBagCapacity();
+        const uint32_t capacity = storage->GetBagWalkEnd();
         for (uint32_t slot = 0; slot < capacity; ++slot) {
             std::shared_ptr<Item> item = storage->Find(ItemSlotType::ItemSlotBagType, slot);
             const ItemPrototype* proto = item ? item->GetItemProto() : nullptr;
@@ -319,7 +319,7 @@ bool ChatMiniForm::GetNewEquip() {
     if (!storage) return false;
     for (uint32_t s = 0; s < kEquipSlots; ++s) m_equipItem[kAttachBase + s] = {storage->Find(ItemSlotType::ItemSlotEquipType, s), false};
     bool found = false;
-    const uint32_t capacity = storage->GetBagCapacity();
+    const uint32_t capacity = storage->GetBagWalkEnd();
     for (uint32_t slot = 0; slot < capacity; ++slot) {
         std::shared_ptr<Item> item = storage->Find(ItemSlotType::ItemSlotBagType, slot);
         if (!item || item->GetItemClass() != kEquipmentClass) continue;

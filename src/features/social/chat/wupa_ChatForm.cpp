@@ -11,6 +11,7 @@
 #include "features/items/ItemStorage.h"
 #include "features/social/ChatHooks.h"
 #include "features/social/ChatMessageThings.h"
+#include "features/social/LinkableItems.h"
 #include "features/social/Social.h"
 #include "features/social/chat/ChatFormShared.h"
 #include "frontend/CenterServer.h"
@@ -201,16 +202,7 @@ void wupa_ChatForm::CtrlMoreFun(MoreFun fun) {
 
 void wupa_ChatForm::LoadProps() {
     m_propList.clear();
-    const ItemStorage* storage = Hero::Instance().GetItemStorage();
-    if (storage) {
-        auto add = [&](ItemSlotType type, uint32_t count) {
-            for (uint32_t slot = 0; slot < count; ++slot)
-                if (ItemStorage::ItemPtr item = storage->GetItem(type, slot)) m_propList.push_back(item);
-        };
-        add(ItemSlotType::ItemSlotEquipType, 31);
-        add(ItemSlotType::ItemSlotBagType, storage->GetBagCapacity());
-        add(ItemSlotType::ItemSlotBankType, storage->GetBankCapacity());
-    }
+    if (const ItemStorage* storage = Hero::Instance().GetItemStorage()) social::CollectLinkableItems(*storage, m_propList);
     if (CodeShare::UIItemGrid* grid = m_GridProps.Get()) grid->DataProvider(&m_propList);
 }
 

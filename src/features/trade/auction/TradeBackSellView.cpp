@@ -233,8 +233,9 @@ void TradeBackSellView::GetBagItemData() {
     bagItemList.clear();
     const ItemStorage* storage = Hero::Instance().GetItemStorage();
     const uint32_t capacity = storage ? storage->GetBagCapacity() : 0;
+    const uint32_t end = storage ? storage->GetBagWalkEnd() : 0;
     const auto& goods = *DBMgr::Instance().tblAuctionGoodsPrototype;
-    for (uint32_t slot = 0; slot < capacity; ++slot) {
+    for (uint32_t slot = 0; slot < end; ++slot) {
         std::shared_ptr<Item> item = storage->GetBagItem(slot);
         if (!item || !goods.GetEntry(item->GetItemTypeID())) continue;
         const uint32_t count = item->GetItemAmount();

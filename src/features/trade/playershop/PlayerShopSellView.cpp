@@ -228,8 +228,8 @@ uint32_t PlayerShopSellView::ComposedCount(const Item& item) const {
 void PlayerShopSellView::ResetHaveItemGrid() {
     mBagRecords.clear();
     const ItemStorage* storage = Hero::Instance().GetItemStorage();
-    const uint32_t capacity = storage ? storage->GetBagCapacity() : 0;
-    for (uint32_t slot = 0; slot < capacity; ++slot) {
+    const uint32_t end = storage ? storage->GetBagWalkEnd() : 0;
+    for (uint32_t slot = 0; slot < end; ++slot) {
         std::shared_ptr<Item> item = storage->GetBagItem(slot);
         if (!item || item->IsItemBinding()) continue;
         const uint32_t composed = ComposedCount(*item);

@@ -156,7 +156,7 @@ void NpcShopFrom::FillBag(bool keepPage) {
     mBinding = true;
     bagItemList.clear();
     ItemStorage* storage = ItemPageGrid::HeroStorage();
-    const uint32_t capacity = storage ? std::min(storage->GetBagCapacity(), ItemStorage::kBagSize) : 0;
+    const uint32_t capacity = storage ? storage->GetBagWalkEnd() : 0;
     for (uint32_t slot = 0; slot < capacity; ++slot)
         if (std::shared_ptr<Item> item = storage->GetBagItem(slot))
             bagItemList.push_back(std::make_shared<xiuliData>(false, ObjGUID(), std::move(item), true));

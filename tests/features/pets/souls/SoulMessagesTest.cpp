@@ -3,24 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "features/pets/souls/SoulMessages.h"
+#include "net/DeclaredMessageTest.h"
 #include "net/MessageSamples.h"
 
-namespace {
-
-template <class... M> struct AsTypes;
-template <class... M> struct AsTypes<netmsg::TypeList<M...>> {
-    using Types = ::testing::Types<M...>;
-};
-
-template <class M> class SoulMessage : public ::testing::Test {};
-TYPED_TEST_SUITE(SoulMessage, AsTypes<SoulMessageTypes>::Types);
-
-} // namespace
-
-TYPED_TEST(SoulMessage, SampleRoundTripsAndEveryTruncationIsRefused) {
-    nettest::CheckCodec(nettest::Sample<TypeParam>());
-    nettest::CheckCodec(TypeParam{});
-}
+namespace soulmessagestest {
+DECLARED_MESSAGE_TESTS(Soul, SoulMessageTypes)
+} // namespace soulmessagestest
 
 TEST(SoulMessageLayout, ForgeOfStageThreeWithTheProtectiveItemIsSevenBytes) {
     CMsgElementForge forge;

@@ -437,8 +437,8 @@ TEST_F(NpcServices, TheTeleportChecksCareerAndLevelAndStaysOpen) {
     ASSERT_TRUE(peer.Finish()) << peer.Output();
 }
 
-// A text taller than 150 moves every object below it by the same step: to the first one's
-// row as it was, d = the text's height - 150 lower, and the background grows by d.
+// A text taller than 150 moves every object below it down by d = the text's height - 150, each
+// from its own row, and the background grows by d.
 TEST_F(NpcServices, TheCoachmansLongTextMovesEveryObjectBelowItByTheSameStep) {
     npc_function row;
     row.funcType = static_cast<uint32_t>(CharFuncType::Coachman);
@@ -455,13 +455,14 @@ TEST_F(NpcServices, TheCoachmansLongTextMovesEveryObjectBelowItByTheSameStep) {
     EXPECT_EQ(window->bgSpr->height, 400 + d);
     EXPECT_EQ(confirm->GetTransform().LocalPosition(), (plaf::Vector3{0, -130.0f - static_cast<float>(d), 0}));
 
-    // With two objects on the first one's row, each moves by d.
+    // Objects on different rows keep their distance: each moves by d from where it is.
     plaf::GameObject* second = plaf::GameObject::Create("second", confirm->Parent());
     window->objs.emplace_back(second);
-    for (plaf::GameObject* object : {confirm, second}) object->GetTransform().SetLocalPosition({0, -130, 0});
+    confirm->GetTransform().SetLocalPosition({0, -130, 0});
+    second->GetTransform().SetLocalPosition({0, -190, 0});
     window->OnOpen();
-    for (plaf::GameObject* object : {confirm, second})
-        EXPECT_EQ(object->GetTransform().LocalPosition(), (plaf::Vector3{0, -130.0f - static_cast<float>(d), 0})) << object->Name();
+    EXPECT_EQ(confirm->GetTransform().LocalPosition(), (plaf::Vector3{0, -130.0f - static_cast<float>(d), 0}));
+    EXPECT_EQ(second->GetTransform().LocalPosition(), (plaf::Vector3{0, -190.0f - static_cast<float>(d), 0}));
     CloseAll();
 }
 

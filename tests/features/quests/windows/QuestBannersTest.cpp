@@ -1,11 +1,15 @@
 // The limited-time view and the two completion banners from their built-in templates on a
-// stepped clock: the automatic close, a quest not held, the last second, the window's fade and
-// self-close beside another kind-0 window, and the panel's phases.
+// stepped clock: the automatic close, a quest not held, the last second, an expiry beyond the
+// clock's span, the window's fade and self-close beside another kind-0 window, and the panel's
+// phases.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
+#include <string>
 
 #include "app/AppTime.h"
+#include "app/ServerValue.h"
 #include "data/StringTextType.h"
 #include "data/TextKey.h"
 #include "features/quests/QuestFeed.h"
@@ -16,6 +20,7 @@
 #include "features/quests/windows/QuestWindowStage.h"
 #include "features/quests/yurk_QuestLimitTimeView.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormParamter.h"
@@ -85,6 +90,41 @@ TEST_F(QuestBannersTest, TheLastSecondShowsZeroAndTheNextTickCloses) {
     EXPECT_TRUE(Open(view));
     stage->Run(1.0);
     EXPECT_FALSE(Open(view));
+}
+
+// An expiry time of 114 beyond what the clock's arithmetic holds is kept at the span's end
+// where the record is read, with one warning: the view counts down to the far end, or closes
+// at its first tick for a quest long expired.
+TEST_F(QuestBannersTest, AnExpiryBeyondTheClockIsKeptAtTheSpansEnd) {
+    struct Case {
+        int64_t sent, kept;
+        bool open;
+    };
+    const int64_t end = servervalue::kMaxSpanSeconds;
+    for (const Case& c : {Case{std::numeric_limits<int64_t>::max(), end, true},
+                          Case{std::numeric_limits<int64_t>::min(), -end, false}}) {
+        questfeed::Accept(stage->Storage(), 1, kTimed, {0});
+        NetBuffer update;
+        for (uint32_t field : {uint32_t{1}, kTimed, uint32_t{0}}) update.Write(field);
+        update.Write(c.sent);
+        update.Write(uint8_t{0});
+        update.Write(uint8_t{0});
+        plaf::LogCapture log(true);
+        stage->Storage().HandleUpdateQuestPacket(update);
+        EXPECT_EQ(stage->Storage().GetQuestLogByEntry(kTimed)->GetQuestProp().questExpireTime, c.kept);
+        EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "SMSG_UPDATE_QUEST: quest expiry time " + std::to_string(c.sent) +
+                                                                   " lies outside"),
+                  1u);
+        auto* view = OpenView(std::make_shared<CodeShare::FormParamter>(kTimed));
+        ASSERT_NE(view, nullptr);
+        stage->Run(1.2);
+        EXPECT_EQ(Open(view), c.open) << c.sent;
+        if (c.open) {
+            EXPECT_EQ(view->lblDesc2->Text().rfind("Left ", 0), 0u) << view->lblDesc2->Text();
+        }
+        CodeShare::Form::SafeClose(view, true);
+        questfeed::ByKey(stage->Storage(), questfeed::KeyMessage::Remove, 1);
+    }
 }
 
 TEST_F(QuestBannersTest, TheCompletionWindowFadesAndClosesOnlyItself) {
