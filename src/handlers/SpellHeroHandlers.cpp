@@ -1,6 +1,7 @@
 // The hero's spells: the learned list (161), the toggled spells (162, 163), both spell bars
 // (164), the cast answer (166), and the auto-combat stop and time (747, 748).
 #include <algorithm>
+#include <vector>
 
 #include "app/AppGame.h"
 #include "combat/input/SpellButtonClasses.h"
@@ -40,13 +41,16 @@ void RefreshToggledSpell(uint32_t spellId, bool isDoing) {
 } // namespace
 
 SessionHandleStatus SpellCombatHandlers::HandleQueryAllLearnedSpellsResp(NetPacketPtr& pck) {
-    Hero& hero = Hero::Instance();
-    hero.m_allCombatSpells.clear();
+    // Read whole first: a list cut short keeps the one held.
+    std::vector<uint32_t> learned;
     while (!pck->IsReadableEmpty()) {
-        const uint32_t spellId = pck->Read<uint32_t>();
+        learned.push_back(pck->Read<uint32_t>());
         pck->Read<uint32_t>();
         pck->Read<uint32_t>();
-        hero.m_allCombatSpells.push_back(spellId);
+    }
+    Hero& hero = Hero::Instance();
+    hero.m_allCombatSpells = learned;
+    for (uint32_t spellId : learned) {
         if (spellId == kNewPlayerSpell && hero.m_isNewPlayer) {
             hero.m_isNewPlayer = false;
             if (GameSession* session = GameSession::Instance()) session->SendEquipSpell(kNewPlayerSpell, 0, true);

@@ -106,6 +106,15 @@ TEST_F(SpellHeroHandlersTest, AnEmptyLearnedListStillPostsAndTheBarsPostTheirOwn
     bus.RemoveAllMPEventHandlerOfObj(&got);
 }
 
+// A learned list cut inside its last record is refused whole: the list held stays.
+TEST_F(SpellHeroHandlersTest, ALearnedListCutShortKeepsTheListHeld) {
+    Hero::Instance().m_allCombatSpells = {1, 2};
+    Message cut(Op::SMSG_QUERY_ALL_LEARNED_SPELLS_RESP);
+    cut.W(uint32_t{7}, uint32_t{1}, uint32_t{0}, uint32_t{8}, uint32_t{1});
+    EXPECT_THROW(Run(cut), NetBufferOutOfRange);
+    EXPECT_EQ(Hero::Instance().m_allCombatSpells, (std::vector<uint32_t>{1, 2}));
+}
+
 TEST_F(SpellHeroHandlersTest, TheLightSkillRunOverTheMesh) {
     // A walkable square, then a square only the light skill may cross (area 0x8000).
     plaf::NavMesh::SetCurrent(std::make_shared<plaf::NavMesh>(std::vector<plaf::NavMesh::Polygon>{

@@ -1806,7 +1806,7 @@ def encode_item_list(entries):
 def encode_containers(c):
     """The hero's containers: u32 bag and bank capacities, the equipment, bag and bank lists,
     u8 extension bag count and per bag its u32 capacity and list."""
-    out = struct.pack("<II", c.get("bag_capacity", 60), c.get("bank_capacity", 120))
+    out = struct.pack("<II", c.get("bag_capacity", 60), c.get("bank_capacity", 60))
     out += b"".join(encode_item_list(c.get(name, [])) for name in ("equipment", "bag", "bank"))
     bags = c.get("bag_ex", [])
     out += struct.pack("<B", len(bags))
