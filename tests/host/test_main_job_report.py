@@ -325,6 +325,15 @@ class Report(unittest.TestCase):
         named = [f for _, fs, _ in report.GROUPS for f in fs]
         self.assertEqual(sorted(named), sorted(folders), "every folder of src/ in one group")
 
+    def test_the_readmes_road_table_names_the_summarys_groups_and_their_step_counts(self):
+        import re
+        with open(os.path.join(ROOT, "README.md"), encoding="utf-8") as f:
+            rows = re.findall(r"^\| (.+?) \((`[^|]*`)\) \| (\d+) \|", f.read(), re.M)
+        self.assertEqual([(title, int(count)) for title, _, count in rows],
+                         [(title, len(steps)) for title, _, steps in report.GROUPS])
+        self.assertEqual([re.findall(r"`([^`]+)`", folders) for _, folders, _ in rows],
+                         [list(folders) for _, folders, _ in report.GROUPS])
+
     def test_a_road_the_report_cannot_judge(self):
         with open(SCRIPT) as f:
             road = f.read()
