@@ -1,6 +1,7 @@
 // The hero's spells: the learned list (161), the toggled spells (162, 163), both spell bars
 // (164), the cast answer (166), and the auto-combat stop and time (747, 748).
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "app/AppGame.h"
@@ -49,12 +50,11 @@ SessionHandleStatus SpellCombatHandlers::HandleQueryAllLearnedSpellsResp(NetPack
         pck->Read<uint32_t>();
     }
     Hero& hero = Hero::Instance();
-    hero.m_allCombatSpells = learned;
-    for (uint32_t spellId : learned) {
-        if (spellId == kNewPlayerSpell && hero.m_isNewPlayer) {
-            hero.m_isNewPlayer = false;
-            if (GameSession* session = GameSession::Instance()) session->SendEquipSpell(kNewPlayerSpell, 0, true);
-        }
+    const bool newPlayerSpell = std::find(learned.begin(), learned.end(), kNewPlayerSpell) != learned.end();
+    hero.m_allCombatSpells = std::move(learned);
+    if (newPlayerSpell && hero.m_isNewPlayer) {
+        hero.m_isNewPlayer = false;
+        if (GameSession* session = GameSession::Instance()) session->SendEquipSpell(kNewPlayerSpell, 0, true);
     }
     Post(MPETypes::SKILL_UPGRADE_);
     return kHandled;
