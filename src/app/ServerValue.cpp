@@ -1,10 +1,55 @@
 #include "app/ServerValue.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Log.h"
 
 namespace servervalue {
+
+namespace {
+thread_local MessageWarnings* gGathering = nullptr;
+}
+
+struct MessageWarnings::Fields {
+    struct Warned {
+        std::string message;
+        std::string field;
+        std::string line;  // the first value's warning
+        size_t count = 1;
+    };
+    std::vector<Warned> warned;  // in the order of their first warning
+};
+
+MessageWarnings::MessageWarnings() : mOuter(gGathering) { gGathering = this; }
+
+MessageWarnings::~MessageWarnings() {
+    gGathering = mOuter;
+    if (!mFields) return;
+    for (Fields::Warned& warned : mFields->warned) {
+        try {
+            if (warned.count > 1)
+                warned.line.append("; ").append(std::to_string(warned.count)).append(" values of the field clamped in the message");
+            plaf::Log::Warning(warned.line);
+        } catch (...) {
+            // no memory left for the line: it is dropped
+        }
+    }
+}
+
+bool MessageWarnings::Gather(std::string_view message, std::string_view field, std::string& line) {
+    MessageWarnings* scope = gGathering;
+    if (!scope) return false;
+    if (!scope->mFields) scope->mFields = std::make_unique<Fields>();
+    for (Fields::Warned& warned : scope->mFields->warned)
+        if (warned.message == message && warned.field == field) {
+            ++warned.count;
+            return true;
+        }
+    scope->mFields->warned.push_back({std::string(message), std::string(field), std::move(line)});
+    return true;
+}
 
 void WarnOutside(std::string_view message, std::string_view field, std::string_view value, std::string_view lo,
                  std::string_view hi, std::string_view kept) {
@@ -12,7 +57,7 @@ void WarnOutside(std::string_view message, std::string_view field, std::string_v
     line.reserve(message.size() + field.size() + 64);
     line.append(message).append(": ").append(field).append(" ").append(value).append(" lies outside ");
     line.append(lo).append("..").append(hi).append(", taken as ").append(kept);
-    plaf::Log::Warning(line);
+    if (!MessageWarnings::Gather(message, field, line)) plaf::Log::Warning(line);
 }
 
 void WarnOutside(std::string_view message, std::string_view field, int64_t value, int64_t lo, int64_t hi,

@@ -4,11 +4,16 @@
 // instead of overflowing. A value outside its range costs one warning line naming the message
 // and the field:
 //   "<message>: <field> <value> lies outside <lo>..<hi>, taken as <kept>"
+// While one message is handled (a MessageWarnings lives), the warnings of one field are
+// gathered: the first value's line is written once, when the message is done, with how many
+// values of that field lay outside ("; <n> values of the field clamped in the message").
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -19,6 +24,26 @@ namespace servervalue {
 // The largest span of time a TimeSpan holds, in whole seconds and milliseconds.
 inline constexpr int64_t kMaxSpanSeconds = TimeSpan::max().count() / TimeSpan::period::den;
 inline constexpr int64_t kMaxSpanMilliseconds = TimeSpan::max().count() / (TimeSpan::period::den / 1000);
+
+// The warnings of one server message: from its construction to its end, the warnings of each
+// field are written once (the drain keeps one around each message it hands on). Scopes nest:
+// the innermost one gathers.
+class MessageWarnings {
+public:
+    MessageWarnings();
+    ~MessageWarnings();
+    MessageWarnings(const MessageWarnings&) = delete;
+    MessageWarnings& operator=(const MessageWarnings&) = delete;
+
+    // Takes the warning of `field` in `message` (its line already made, moved from when taken);
+    // false when no message's warnings are being gathered.
+    static bool Gather(std::string_view message, std::string_view field, std::string& line);
+
+private:
+    struct Fields;
+    std::unique_ptr<Fields> mFields;  // made at the first warning
+    MessageWarnings* mOuter = nullptr;
+};
 
 // The warning of a value outside its range (the numbers already as text).
 void WarnOutside(std::string_view message, std::string_view field, std::string_view value, std::string_view lo,

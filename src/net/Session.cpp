@@ -7,6 +7,7 @@
 
 #include "app/AppGame.h"
 #include "app/MPEventManager.h"
+#include "app/ServerValue.h"
 #include "platform/Log.h"
 #include "platform/TypeName.h"
 
@@ -135,8 +136,12 @@ bool Session::DispatchPackets(Report& report, int& packets) {
         batch.Fill(i, mPacket);
         const uint16_t opcode = mPacket->Opcode;
         try {
-            const SessionHandleStatus status =
-                mHandlerTable ? mHandlerTable->HandlePacket(mPacket) : SessionHandleStatus::SessionHandleUnhandle;
+            SessionHandleStatus status = SessionHandleStatus::SessionHandleUnhandle;
+            if (mHandlerTable) {
+                // A value out of range in many records of the message is one warning.
+                const servervalue::MessageWarnings warnings;
+                status = mHandlerTable->HandlePacket(mPacket);
+            }
             if (status != SessionHandleStatus::SessionHandleSuccess && status != SessionHandleStatus::SessionHandleCapture)
                 [[unlikely]] ReportStatus(opcode, status);
             // What the handler did not take over stays in mPacket, refilled for the next one.

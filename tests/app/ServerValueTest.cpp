@@ -30,6 +30,28 @@ TEST(ServerValue, AValueOutsideItsRangeIsClampedWithOneWarningNamingTheMessageAn
     EXPECT_EQ(log.Entries()[0].text, "SMSG_SEND_PACKAGE_MSG: bank capacity 4294967295 lies outside 0..64, taken as 64");
 }
 
+// While one message is handled, the values of one field outside their range are one warning,
+// written when the message is done with how many there were; each field its own line, in the
+// order of their first value; outside a message each value warns at once.
+TEST(ServerValue, TheValuesOfOneFieldOutsideTheirRangeInOneMessageAreOneWarning) {
+    plaf::LogCapture log;
+    {
+        const servervalue::MessageWarnings message;
+        for (int64_t value : {70, 5, 80, -3}) servervalue::Within<int64_t>(value, 0, 64, "SMSG_TIPS", "tip time");
+        servervalue::AtMost<uint32_t>(9, 6, "SMSG_TIPS", "count");
+        servervalue::AtMost<uint32_t>(9, 6, "SMSG_OTHER", "tip time");
+        EXPECT_EQ(log.Count(plaf::LogLevel::Warning), 0u) << "written when the message is done";
+    }
+    ASSERT_EQ(log.Entries().size(), 3u);
+    EXPECT_EQ(log.Entries()[0].text,
+              "SMSG_TIPS: tip time 70 lies outside 0..64, taken as 64; 3 values of the field clamped in the message");
+    EXPECT_EQ(log.Entries()[1].text, "SMSG_TIPS: count 9 lies outside 0..6, taken as 6");
+    EXPECT_EQ(log.Entries()[2].text, "SMSG_OTHER: tip time 9 lies outside 0..6, taken as 6");
+    servervalue::AtMost<uint32_t>(9, 6, "SMSG_TIPS", "count");
+    servervalue::AtMost<uint32_t>(9, 6, "SMSG_TIPS", "count");
+    EXPECT_EQ(log.Entries().size(), 5u) << "no message: each value at once";
+}
+
 TEST(ServerValue, TimesStayWithinATimeSpanAndTheirArithmeticSaturates) {
     EXPECT_EQ(SaturatingAdd(kMax, 1), kMax);
     EXPECT_EQ(SaturatingAdd(kMin, -1), kMin);

@@ -263,9 +263,10 @@ TEST_F(PetConverterTest, AStoneStackBeyondItsStackSizeOffersAStacksWorthOfRecord
         if (auto pick = std::dynamic_pointer_cast<PetConverterItemData>(record)) (pick->m_itemID == kStoneA ? stonesA : stonesB)++;
     EXPECT_EQ(stonesA, 99u);
     EXPECT_EQ(stonesB, 99u) << "a full stack is no error";
-    ASSERT_EQ(warnings.Count(plaf::LogLevel::Warning), 1u);
-    EXPECT_EQ(warnings.Entries()[0].text,
-              "bag item " + std::to_string(kStoneA) + ": stack count 4294967295 lies outside 0..99, taken as 99");
+    EXPECT_EQ(warnings.Count(plaf::LogLevel::Warning), 1u);
+    EXPECT_EQ(warnings.CountContaining(plaf::LogLevel::Warning, "bag item " + std::to_string(kStoneA) +
+                                                                    ": stack count 4294967295 lies outside 0..99, taken as 99"),
+              1u);
 }
 
 TEST_F(PetConverterTest, AFullConverterRefusesEveryPickAndAnEmptyConfirmSendsNothing) {
