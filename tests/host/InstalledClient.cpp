@@ -151,6 +151,12 @@ json InstalledClient::InTheWorldThen(const json& steps) {
     return script;
 }
 
+void InstalledClient::ChangeSteps(json& script, const std::string& step, const std::function<void(json&)>& change) {
+    if (script.is_object() && script.value("step", "") == step) change(script);
+    if (script.is_object() || script.is_array())
+        for (json& inner : script) ChangeSteps(inner, step, change);
+}
+
 void InstalledClient::MakeSite(const std::vector<fixtures::TableValues>& tables) {
     const std::string gen = mDir + "/gen";
     fs::create_directories(gen);

@@ -57,6 +57,8 @@ public:
     // The world road's first connection without its walk (login, character list, character
     // login and map entry), then `steps`; its only connection.
     static nlohmann::json InTheWorldThen(const nlohmann::json& steps = nlohmann::json::array());
+    // Changes every step of kind `step` anywhere in `script` (its connections and lists).
+    static void ChangeSteps(nlohmann::json& script, const std::string& step, const std::function<void(nlohmann::json&)>& change);
 
 protected:
     InstalledClient();

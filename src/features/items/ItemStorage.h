@@ -65,6 +65,9 @@ public:
     // warehouse's kBankSize; the setters, the create block and message 88 alike): a larger one
     // is the server's error, logged once naming the message and the field, and counts as a
     // full container, so that every walk up to a capacity stays within cells that exist.
+    // The extension bags number at most PlayerDef::BagExCountMax, one container kind each (3 to
+    // 8): the create block reads past the bags beyond them and message 88 then adds none, with
+    // one warning naming the message and the field.
     //
     // The bag's capacity plus every extension bag's.
     uint32_t GetBagCapacity() const;
@@ -216,5 +219,6 @@ private:
     uint32_t m_bagCapacity = 0;
     uint32_t m_bankCapacity = 0;
     std::optional<std::vector<uint32_t>> m_bagExCapacity;
+    bool m_bagExRefusalWarned = false;  // an extension bag beyond the last kind was refused
     static std::optional<VossaLimit> m_dicVossalimit;
 };

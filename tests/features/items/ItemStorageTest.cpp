@@ -154,6 +154,47 @@ TEST_F(ItemStorageTest, ACapacityBeyondItsCellsCountsAsAFullContainerWithOneWarn
     EXPECT_EQ(Storage().GetItems(static_cast<T>(2 + Storage().GetExBagSize()))->size(), 124u) << "88's array follows what it kept";
 }
 
+// The extension bags number at most their kinds (3 to 8): the create block reads past the bags
+// beyond them and message 88 then adds none, one warning each way however many come; a block
+// of fewer bags makes room again.
+TEST_F(ItemStorageTest, TheExtensionBagsNumberAtMostTheirKindsWithOneWarning) {
+    const auto addBags = [this](int count, uint32_t capacity) {
+        for (int i = 0; i < count; ++i) {
+            NetBuffer packet = Message(capacity);
+            Storage().HandleAddItemBagexPacket(packet);
+        }
+    };
+    Block full;
+    full.bagCapacity = 124;
+    for (int i = 0; i < 255; ++i) full.extensionBags.push_back({124, {{0, Stack(kMp, 1)}}});
+    {
+        plaf::LogCapture warnings;
+        Load(full);
+        EXPECT_EQ(Storage().GetExBagSize(), 6);
+        EXPECT_EQ(Storage().GetBagCapacity(), 7u * 124);
+        EXPECT_TRUE(Storage().GetItem(T::ItemSlotBagExTypeEnd, 0)) << "the last kind's bag is read";
+        EXPECT_FALSE(Storage().GetItems(T::ItemSlotTypeCount)) << "no container beyond the last kind";
+        ASSERT_EQ(warnings.Count(plaf::LogLevel::Warning), 1u);
+        EXPECT_EQ(warnings.Entries()[0].text, "SMSG_CREATE_OBJECT: extension bag count 255 lies outside 0..6, taken as 6");
+    }
+    {
+        plaf::LogCapture warnings;
+        addBags(200, 124);
+        EXPECT_EQ(Storage().GetExBagSize(), 6);
+        EXPECT_EQ(Storage().GetBagCapacity(), 7u * 124);
+        ASSERT_EQ(warnings.Count(plaf::LogLevel::Warning), 1u);
+        EXPECT_EQ(warnings.Entries()[0].text, "SMSG_ADD_ITEM_BAGEX: extension bag count 7 lies outside 0..6, taken as 6");
+    }
+    Block two;
+    two.extensionBags = {{10, {}}, {10, {}}};
+    Load(two);
+    plaf::LogCapture warnings;
+    addBags(5, 20);
+    EXPECT_EQ(Storage().GetExBagSize(), 6);
+    EXPECT_EQ(Storage().GetBagCapacity(), 60u + 2 * 10 + 4 * 20);
+    EXPECT_EQ(warnings.Count(plaf::LogLevel::Warning), 1u) << "the fifth is refused";
+}
+
 // The bag's capacity counts its extension bags, but a walk over the bag's own cells ends at
 // its 124 cells: windows that list the bag through GetItem (which names a cell past the array
 // an address error) walk to GetBagWalkEnd.

@@ -16,6 +16,7 @@
 #include "net/GameSession.h"
 #include "platform/Log.h"
 #include "world/Hero.h"
+#include "world/PlayerDef.h"
 
 std::optional<ItemStorage::VossaLimit> ItemStorage::m_dicVossalimit;
 
@@ -53,6 +54,11 @@ uint32_t WithinABag(uint32_t capacity, std::string_view message, std::string_vie
 uint32_t WithinTheBank(uint32_t capacity, std::string_view message) {
     return servervalue::AtMost<uint32_t>(capacity, ItemStorage::kBankSize, message, "bank capacity");
 }
+
+// The extension bags the client holds: one container kind each, 3 up to 8.
+constexpr uint32_t kBagExCountMax = static_cast<uint32_t>(PlayerDef::BagExCountMax);
+static_assert(kFirstBagExKind + kBagExCountMax - 1 == static_cast<uint32_t>(ItemSlotType::ItemSlotBagExTypeEnd));
+constexpr std::string_view kBagCountField = "extension bag count";
 
 } // namespace
 
@@ -201,16 +207,26 @@ void ItemStorage::LoadFromCreatePacket(NetBuffer& recvPack) {
     LoadItems(recvPack, m_equipItems, ItemSlotType::ItemSlotEquipType);
     LoadItems(recvPack, m_bagItems, ItemSlotType::ItemSlotBagType);
     LoadItems(recvPack, m_bankItems, ItemSlotType::ItemSlotBankType);
-    const auto bags = recvPack.Read<uint8_t>();
+    // Bags beyond the kinds there are are read past and not kept.
+    const uint32_t listed = recvPack.Read<uint8_t>();
+    const uint32_t bags = servervalue::AtMost<uint32_t>(listed, kBagExCountMax, kCreateMessage, kBagCountField);
     if (!m_bagExCapacity) m_bagExCapacity.emplace();
     if (!m_bagExItems) m_bagExItems.emplace();
     m_bagExCapacity->resize(bags);
     m_bagExItems->resize(bags);  // the arrays that stay are refilled below
-    for (uint8_t i = 0; i < bags; ++i) {
-        (*m_bagExCapacity)[i] = WithinABag(recvPack.Read<uint32_t>(), kCreateMessage, "extension bag capacity");
+    m_bagExRefusalWarned = false;
+    for (uint32_t i = 0; i < listed; ++i) {
+        const uint32_t capacity = WithinABag(recvPack.Read<uint32_t>(), kCreateMessage, "extension bag capacity");
+        const auto kind = static_cast<ItemSlotType>(kFirstBagExKind + std::min(i, kBagExCountMax - 1));
+        if (i >= bags) {
+            Cells skipped(kCreatedBagExSize);
+            LoadItems(recvPack, skipped, kind);
+            continue;
+        }
+        (*m_bagExCapacity)[i] = capacity;
         Cells& cells = (*m_bagExItems)[i];
         if (cells.empty()) cells.resize(kCreatedBagExSize);
-        LoadItems(recvPack, cells, static_cast<ItemSlotType>(kFirstBagExKind + i));
+        LoadItems(recvPack, cells, kind);
     }
     MPEventManager::Post(MPETypes::ITEMSTORAGE_UPGRADE);
 }
@@ -293,10 +309,18 @@ void ItemStorage::HandleSubItemCountPacket(NetBuffer& recvPack) {
 void ItemStorage::HandleAddItemBagexPacket(NetBuffer& recvPack) {
     SMsgAddItemBagex m;
     m.Read(recvPack);
-    // The array follows the capacity, within what a bag can hold.
-    const uint32_t cells = WithinABag(m.capacity, kAddBagMessage, "extension bag capacity");
+    // A bag beyond the kinds there are adds nothing (one warning until the create block gives
+    // the bags anew); the array follows the capacity, within what a bag can hold.
     if (!m_bagExCapacity) m_bagExCapacity.emplace();
     if (!m_bagExItems) m_bagExItems.emplace();
+    const uint32_t held = static_cast<uint32_t>(m_bagExItems->size());
+    if (held >= kBagExCountMax) {
+        if (!m_bagExRefusalWarned)
+            servervalue::AtMost<uint32_t>(held + 1, kBagExCountMax, kAddBagMessage, kBagCountField);
+        m_bagExRefusalWarned = true;
+        return;
+    }
+    const uint32_t cells = WithinABag(m.capacity, kAddBagMessage, "extension bag capacity");
     m_bagExCapacity->push_back(cells);
     m_bagExItems->emplace_back(cells);
 }
