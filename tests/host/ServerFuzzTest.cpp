@@ -5,13 +5,17 @@
 // by the road, opens the friends window) and then this test's own way to the windows that walk
 // those containers: the warehouse through its keeper, the chat panel's props tab and the
 // friends window from the button menu. Then opening tips (786) with an extreme time, length or
-// activity, each shown for some frames. Then 6,000 mutated bodies of every server opcode of the
-// client's declaration, with a fixed seed, a third of those of an opcode the road sends with
+// activity, each shown for some frames. Then the bag rounds: the hero entered with 255 extension
+// bags, and each round adds 200 more (88) before this test opens the bag window and its
+// extension-bag window, which must open within 2 s. Then 6,000 mutated bodies of every server
+// opcode of the client's declaration, seeded by a setting (a fixed seed by default), a third
+// of those of an opcode the road sends with
 // typed fields an extreme value in one integer field. The client stays connected and keeps
 // answering, and each message it refuses costs at most one report in its log.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -19,18 +23,29 @@
 #include <string>
 
 #include "app/AppTime.h"
+#include "features/items/ItemStorage.h"
 #include "host/InstalledClient.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
 #include "platform/QuotedText.h"
 #include "ui/UiScript.h"
+#include "world/Hero.h"
+#include "world/PlayerDef.h"
 
 namespace hosttest {
 namespace {
 
 using nlohmann::json;
 
-constexpr int kSeed = 86;
+// The fuzzing's seed and its opcode list are settings of the test, so that a run over many
+// seeds, or with a name added to a copy of the opcode list, needs no change here:
+//   SERVER_FUZZ_SEED      the seed (default 86)
+//   SERVER_FUZZ_OPCODES   a copy of src/net/GameOpcode.h whose server opcodes are fuzzed
+//   SERVER_FUZZ_LOG       a file the fuzzing's log is copied to (a JSON line per message:
+//                         its opcode, mutation and body), for replaying a find
+// Its verdict holds for every seed: what the client must do with each message does not hang
+// on the order the seed gives them.
+constexpr int kDefaultSeed = 86;
 constexpr int kMessages = 6000;
 // The marker of the fuzzing step's end, and the mark of each window round (its start: the
 // base plus the rounds still to come), both time syncs (tests/peers/game_server.py).
@@ -39,8 +54,19 @@ constexpr int64_t kMarkerStart = 1234567890;
 constexpr int32_t kSequenceZone = 23456;
 constexpr int64_t kSequenceStart = 1234567891;
 constexpr uint64_t kApplicant = 281517926383642;  // "Di", no friend of the hero
+// The extension bags of the hero's create message, and those each bag round adds (88), all of
+// a full bag's cells; the bag rounds, one for each extreme of the round's own 88.
+constexpr uint32_t kFullBag = ItemStorage::kBagSize;
+constexpr size_t kCreatedBags = 255;
+constexpr int kAddedBags = 200;
+constexpr int64_t kBagRounds = 3;
 
 class ServerFuzzTest : public InstalledClient {};
+
+int Seed() {
+    const char* seed = std::getenv("SERVER_FUZZ_SEED");
+    return seed && *seed ? std::atoi(seed) : kDefaultSeed;
+}
 
 // A log line's opcode when it names one ("opcode[N]" or "Opcode[N]"), else -1.
 int OpcodeOf(const std::string& text) {
@@ -84,23 +110,37 @@ TEST_F(ServerFuzzTest, MutatedBodiesOfEveryServerOpcodeLeaveTheClientConnectedAn
     capacities["then"].push_back({{"step", "reply_rpc"}, {"fields", json::array()}});
     const json tips = {{"state", Send(786, json::array({Field("u8", 1), Field("now_s", 0), Field("u32", 3600)}))},
                        {"then", json::array({{{"step", "sleep"}, {"seconds", 0.2}}})}};
+    // The hero enters with 255 extension bags of a full bag's cells; each round adds many more
+    // (88), then the application's box and the mark at which this test opens the bag window and
+    // its extension-bag window, and its refusal ends the round.
+    json bags = {{"state", Send(88, json::array({Field("u32", kFullBag)}))}, {"then", json::array()}};
+    for (int i = 0; i < kAddedBags; ++i) bags["then"].push_back(Send(88, json::array({Field("u32", kFullBag)})));
+    bags["then"].push_back(Send(349, json::array({Field("u64", kApplicant), Field("string", "Di")})));
+    bags["then"].push_back({{"step", "mark"}});
+    bags["then"].push_back({{"step", "expect"}, {"opcode", 350}, {"rpc", true}, {"timeout", 30}, {"ignore", "all"}});
+    bags["then"].push_back({{"step", "reply_rpc"}, {"fields", json::array()}});
 
     // Left out: the server messages whose accepted forms end the session or send the client
     // back to its login screen, which it then obeys: the kick (8), the character login reply
     // (21: its entering wait logs out when no world entry follows), the character logout
     // reply (23) and the offline escrow reply (859: a log-out 5 s later); of the create
-    // messages (62) those of the hero, whose unreadable forms close the session.
+    // messages (62) those of the hero, whose unreadable forms close the session: the road's
+    // hero, and whichever id a fuzzed map entry (30) names as the hero's from then on.
     json fuzz = {{"step", "fuzz"},
-                 {"seed", kSeed},
+                 {"seed", Seed()},
                  {"count", kMessages},
                  {"exclude", {8, 21, 23, 859}},
                  {"spare_hero_create", true},
                  {"log", "fuzz.jsonl"},
-                 {"sequences", json::array({capacities, tips})}};
+                 {"sequences", json::array({capacities, tips, bags})}};
+    if (const char* opcodes = std::getenv("SERVER_FUZZ_OPCODES"); opcodes && *opcodes) fuzz["opcode_file"] = opcodes;
     json steps = keeper;
     for (const json& step : road["lists"]["activity_tips"]) steps.push_back(step);
     steps.push_back(fuzz);
-    ASSERT_NO_FATAL_FAILURE(StartOnMainJobSite(InTheWorldThen(steps)));
+    json script = InTheWorldThen(steps);
+    ChangeSteps(script, "hero_create",
+                [](json& hero) { hero["containers"]["bag_ex"] = json(kCreatedBags, json::array({kFullBag, json::array()})); });
+    ASSERT_NO_FATAL_FAILURE(StartOnMainJobSite(script));
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     log.Clear();
 
@@ -128,9 +168,20 @@ TEST_F(ServerFuzzTest, MutatedBodiesOfEveryServerOpcodeLeaveTheClientConnectedAn
                              "click QIR_FriendsTableForm/btnClose\n"
                              "wait-closed QIR_FriendsTableForm 5\n"
                              "click MessageBox/ButtonPanel/btn_confirm\n";
+    // At each mark of the bag rounds (the last ones): the bag window and its extension-bag
+    // window, which must open within 2 s, then both closed and the application refused.
+    const std::string openBags = "click MainWindow/menu/buttons/OpenBagForm\n"
+                                 "wait-window RoleBagForm 2\n"
+                                 "click RoleBagForm/btnExpand\n"
+                                 "wait-window EXBagForm 2\n";
+    const std::string closeBags = "click EXBagForm/btnClose\n"
+                                  "wait-closed EXBagForm 5\n"
+                                  "click RoleBagForm/btnClose\n"
+                                  "wait-closed RoleBagForm 5\n"
+                                  "click MessageBox/ButtonPanel/btn_confirm\n";
     const auto began = std::chrono::steady_clock::now();
-    CodeShare::UiScript ui({[this] { Frame(); },
-                            [began] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(); }});
+    const auto now = [began] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(); };
+    CodeShare::UiScript ui({[this] { Frame(); }, now});
     size_t rounds = 0;
     for (int64_t left = -1; left != 0; ++rounds) {
         const int64_t seen = left;
@@ -141,23 +192,43 @@ TEST_F(ServerFuzzTest, MutatedBodiesOfEveryServerOpcodeLeaveTheClientConnectedAn
             },
             60))
             << "no mark of a window round after the one with " << seen << " to come\n" << game->Output() << LogText();
-        ASSERT_TRUE(ui.RunText(open)) << "with " << left << " rounds to come: " << ui.Error() << "\n" << LogText();
+        if (left >= kBagRounds) {
+            ASSERT_TRUE(ui.RunText(open)) << "with " << left << " rounds to come: " << ui.Error() << "\n" << LogText();
+            continue;
+        }
+        const double opening = now();
+        ASSERT_TRUE(ui.RunText(openBags)) << "with " << left << " rounds to come: " << ui.Error() << "\n" << LogText();
+        EXPECT_LT(now() - opening, 2.0) << "the bag windows, with " << left << " rounds to come";
+        ASSERT_TRUE(ui.RunText(closeBags)) << "with " << left << " rounds to come: " << ui.Error() << "\n" << LogText();
     }
+    ItemStorage* storage = Hero::Instance().GetItemStorage();
+    ASSERT_NE(storage, nullptr);
+    EXPECT_EQ(storage->GetExBagSize(), PlayerDef::BagExCountMax);
 
     // The windows read the capacities as the client holds them: the rounds' only reports are
-    // the capacities' own, one line for each field out of range.
+    // the capacities' own, one line for each field out of range, the tips' times beyond a
+    // span, and the one refusal of the extension bags beyond the last kind.
     std::string roundReports;
-    size_t capacityWarnings = 0;
+    size_t capacityWarnings = 0, bagWarnings = 0;
     for (const plaf::LogEntry& entry : log.Entries()) {
         if (entry.level == plaf::LogLevel::Info) continue;
-        if (entry.level == plaf::LogLevel::Warning && entry.text.rfind("SMSG_SEND_PACKAGE_MSG: ", 0) == 0) ++capacityWarnings;
-        else roundReports += entry.text + "\n";
+        const bool warning = entry.level == plaf::LogLevel::Warning;
+        if (warning && entry.text.rfind("SMSG_SEND_PACKAGE_MSG: ", 0) == 0) ++capacityWarnings;
+        else if (warning && entry.text == "SMSG_ADD_ITEM_BAGEX: extension bag count 7 lies outside 0..6, taken as 6") ++bagWarnings;
+        else if (!warning || entry.text.rfind("SMSG_GAME_PALY_PROMPT: tip time ", 0) != 0) roundReports += entry.text + "\n";
     }
     EXPECT_EQ(roundReports, "") << "reports of the window rounds beside the capacities' own";
     EXPECT_LE(capacityWarnings, rounds);
+    EXPECT_EQ(bagWarnings, 1u);
 
-    ASSERT_TRUE(PumpUntil([] { return AppTime::OffsetServerTZ() == kMarkerZone && AppTime::StartServerTime() == kMarkerStart; },
-                          120))
+    const bool handledAll = PumpUntil(
+        [] { return AppTime::OffsetServerTZ() == kMarkerZone && AppTime::StartServerTime() == kMarkerStart; }, 120);
+    if (const char* keep = std::getenv("SERVER_FUZZ_LOG"); keep && *keep) {
+        std::error_code failed;
+        std::filesystem::copy_file(game->Path("fuzz.jsonl"), keep, std::filesystem::copy_options::overwrite_existing, failed);
+        EXPECT_FALSE(failed) << "the fuzz log not copied to " << keep << ": " << failed.message();
+    }
+    ASSERT_TRUE(handledAll)
         << "the client did not handle the fuzzing's last message\n" << game->Output() << LogText();
     const std::vector<plaf::LogEntry> lines = log.Entries();
     // Still on the first connection, and a ping after the fuzzing is answered: its pong puts

@@ -111,6 +111,7 @@ OP_PING, OP_PONG, OP_TIME_SYNC, OP_KICK = 1, 2, 3, 8
 OP_LOGIN, OP_LOGIN_REPLY = 9, 10
 OP_CHARACTER_LIST, OP_CHARACTER_LOGIN = 18, 20
 OP_RPC_ANSWER, OP_RPC_REPLY = 28, 29
+OP_ENTER_MAP, OP_CREATE_OBJECT = 30, 62
 
 DEFAULT_TIMEOUT = 10.0
 DECOMPRESS_STEP = 1 << 20
@@ -1897,7 +1898,10 @@ STEPS["effect_object_create"] = step_effect_object_create
 # connection or sends no ping for `max_ping_gap` seconds while the bodies go out. "log" gets
 # one JSON line per message it made (index, opcode, mutation or "sequence", fragment chunk,
 # body hex) for replaying a find. "spare_hero_create": the create messages (62) that name
-# the hero are left out (the client closes a session whose hero cannot be read).
+# the hero are left out (the client closes a session whose hero cannot be read, and a test of
+# the fuzzing keeps to one session): the script's hero, and every id that a map entry (30) of
+# the fuzzing named as the hero's (the client takes the hero's id from the map entry, so a
+# create of that id is the hero's from then on).
 FUZZ_MARKER = (12345, 1234567890)  # time sync: i32 zone offset seconds, i64 start seconds
 SEQUENCE_MARK = (23456, 1234567891)
 # The field types of a typed seed that are integers, and their widths.
@@ -1995,6 +1999,21 @@ def sequence_plays(sequences):
     return plays
 
 
+def without_hero_creates(made, hero):
+    """The fuzzing's messages `made` without the create messages of the hero: those that name
+    the script's hero, or an id a map entry (30) before them named as the hero's (the client
+    takes the hero's id from a map entry it can read; one it cannot read leaves an id here that
+    is no hero's, and its creates are spared all the same)."""
+    hero_ids = {struct.pack("<Q", hero)}
+    for message in made:
+        opcode, body = message[0], message[2]
+        if opcode == OP_CREATE_OBJECT and body[:8] in hero_ids:
+            continue
+        if opcode == OP_ENTER_MAP and len(body) >= 8:
+            hero_ids.add(body[:8])
+        yield message
+
+
 def step_fuzz(conn, step, script):
     opcodes = [op for op in fuzz_bodies.server_opcodes(step.get("opcode_file", fuzz_bodies.DEFAULT_OPCODE_FILE))
                if op not in set(step.get("exclude", []))]
@@ -2024,10 +2043,9 @@ def step_fuzz(conn, step, script):
         # The sequences' own steps read the pings meanwhile: the watch starts here.
         watch = PingWatch(conn, step.get("max_ping_gap", 10))
         made = fuzz_bodies.messages(step.get("seed", 1), step.get("count", 3000), opcodes, seeds, hero, typed)
-        hero_id = struct.pack("<Q", hero)
+        if spare_hero:
+            made = without_hero_creates(made, hero)
         for index, (opcode, kind, body, chunk) in enumerate(made, start=len(plays)):
-            if spare_hero and opcode == 62 and body[:8] == hero_id:
-                continue  # a hero that cannot be read ends the session by design
             logged(index, opcode, kind, body, chunk)
             conn.queue_bytes(fragments(opcode, body, chunk=chunk) if chunk else frame(opcode, body))
             if (index + 1) % burst == 0:

@@ -314,6 +314,15 @@ class FuzzTest(PeerTest):
         self.assertEqual(list(game_server.fuzz_bodies.every_extreme((b"\x05\x00", [(0, 1), (1, 1)]))),
                          [b"\x00\x00", b"\xff\x00", b"\x7f\x00", b"\x05\xff", b"\x05\x7f"])
 
+    def test_the_hero_spared_is_the_scripts_and_every_one_a_map_entry_named(self):
+        hero, other = struct.pack("<Q", 7), struct.pack("<Q", 9)
+        made = [(62, "flip", hero + b"\x01", None), (62, "flip", other + b"\x02", None),
+                (30, "truncated", other[:5], None), (62, "flip", other + b"\x03", None),
+                (30, "flip", other + b"\x00" * 35, None), (62, "truncated", other, None), (62, "flip", hero, None),
+                (63, "flip", other, None), (30, "truncated", b"", None)]
+        self.assertEqual([m[2] for m in game_server.without_hero_creates(made, 7)],
+                         [other + b"\x02", other[:5], other + b"\x03", other + b"\x00" * 35, other, b""])
+
     def test_a_sequence_needs_a_typed_state_with_an_integer_field_and_known_steps(self):
         state = {"step": "send", "opcode": 340, "fields": [["u32", 1]]}
         for bad in ({"state": {"step": "send", "opcode": 340, "payload_hex": "01000000"}},
