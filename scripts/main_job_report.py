@@ -16,7 +16,9 @@ and what CHECKS asks of it happened in the step's own time: from the moment the 
 its start line to the moment it logged the next step's (the last step's runs to the end of the
 run), each moment taken LEAD seconds early. The log lines and the dumps of a step are those
 between its start line and the next one's; a peer's record belongs to the step in whose time it
-was made. The exit status is 0 only when every step passed and the client exited 0.
+was made. A window line a step checks must also be one its time changed: the last dump before
+the step has not that line at that place, unless the check says why the state was there already.
+The exit status is 0 only when every step passed and the client exited 0.
 
 The client's log carries no times, so the job runs the client's output through "--stamp", which
 writes client.log and, line by line, client.times: the time (seconds since the epoch, the clock
@@ -29,6 +31,7 @@ checks something of its own; the report refuses a road that does not.
 """
 
 import argparse
+import collections
 import json
 import os
 import select
@@ -40,10 +43,17 @@ import time
 # the game server received that opcode (at least that many times, and with those decoded field
 # values when given), ("page", path[, fields]) the account service was asked for that page (with
 # those form or query field values when given: a secret field as whether it matched), ("log", text)
-# a line of the client's log holds the text, ("dump", section, text) a line of the section
-# "== <section> ==" of one of the step's window dumps holds the text, ("window", name, text) a line
-# of the open window of that name in one of the step's dumps holds the text. Each is looked for
-# in the step's own time alone (see above), and each step has a check of its own.
+# a line of the client's log holds the text, ("dump", section, text[, why]) a line of the section
+# "== <section> ==" of one of the step's window dumps holds the text, ("window", name, text[, why])
+# a line of the open window of that name in one of the step's dumps holds the text; a name
+# "WINDOW/WIDGET/..." looks at the lines of that widget of the window and those below it. Each is
+# looked for in the step's own time alone (see above), and each step has a check of its own. A
+# dump or window check holds only on a line that the step changed: one that the last dump before
+# the step does not have at the same place (its section, window and widgets), unless the check
+# says why the step finds that state there already.
+# Why two steps find what they show there already: the server pushed it before their time.
+HOSTING_SUMMARY = "the server sent the summary during the welfare step"
+OFFLINE_SHOP_STALL = "the server announced the stall after the level ranking"
 CHECKS = {
     "hot-fix check": [("log", "Hot fix patch loaded: ")],
     "resource update": [("log", "download resversion data finished"), ("dump", "main", "ResUpdateForm kind=99"),
@@ -70,7 +80,8 @@ CHECKS = {
     "tap to walk": [("received", 35), ("received", 36), ("log", "auto-way: arrived at ")],
     "pinch": [("log", "touch from scale: ")],
     "world messages": [("window", "ScrollingNewsForm", 'label [Label "The game master greets Five."]'),
-                       ("window", "Castbar", "_Icon [Sprite spell_7001 "), ("dump", "main", "emailFrame [Sprite"),
+                       ("window", "Castbar", "_Icon [Sprite spell_7001 "),
+                       ("dump", "main", "emailFrame [Sprite", "the mail list comes with the system message, 4 s after the joystick walk"),
                        ("dump", "main", ' Name [Label "Bo"]')],
     "chat": [("received", 55, 1, {"channel": 5, "text": "Hello from Five!", "records_hex": ""}),
              ("dump", "main", "Hello, Five![-]\"]")],
@@ -78,12 +89,13 @@ CHECKS = {
                        ("dump", "main", 'title [Label "Friends of the road"]')],
     "mount and auto-combat": [("received", 752), ("dump", "presentation", '="sfx_guaiji01"')],
     "activity tip": [("received", 132, 1, {"transmit_id": 2, "by_quest": True}),
-                     ("dump", "main", 'name [Label "Devil Square"]'),
-                     ("dump", "main", 'time [Label "00:5')],
+                     ("dump", "main", 'name [Label "Devil Square"]', "the tip came as the hero entered the world"),
+                     ("dump", "main", 'time [Label "00:5', "the tip came as the hero entered the world")],
     "death and revive": [("received", 138), ("dump", "presentation", '="sfx_road_arc"'),
                          ("dump", "main", ' Name [Label "Wolf"]')],
     "full map walk": [("received", 35), ("received", 36)],
-    "auto-fight settings and rewards": [("received", 857)],
+    "auto-fight settings and rewards": [("received", 857), ("window", "SettingForm", 'time_OffLineOnHook [Label "01:30:00"]'),
+                                        ("window", "OffLineOnHookView", 'coinLab [Label "Coins: 900"]')],
     "skill book": [("received", 425), ("received", 426), ("received", 165)],
     "settings and complaint": [("received", 857),
                                ("page", "/admin/SendComplaint", {"cType": "1", "cFrom": "3", "playerName": "Ann",
@@ -119,12 +131,15 @@ CHECKS = {
                         ("dump", "cutscene dialog", "The fortress wakes.")],
     "pk mode": [("received", 139, 1, {"mode": 2}), ("log", "prompt: The mode is changed."),
                 ("dump", "main", 'text [Label "Team"]')],
-    "hp potion": [("received", 66)],
+    "hp potion": [("received", 66, 1, {"slot": 0, "num": 1}), ("window", "MainWindow/potions/hp", 'count [Label "4"]')],
     "bag and item tip": [("received", 66, 1, {"slot": 0, "num": 1}), ("dump", "main", "ItemTips kind=1013"),
                          ("dump", "main", 'itemName [Label "HP potion"]')],
     "extension bag": [("received", 72, 1, {"type": 1, "tgt_type": 3})],
-    "equipment tip": [("received", 76)],
-    "wing tip": [("received", 76)],
+    "equipment tip": [("received", 76, 1, {"slot": 1}), ("window", "EquipTips", 'name [Label "Excellent  Dragon Blade    +3"]'),
+                      ("window", "RoleBagForm/equip/grid/1005", "icon [Sprite item_2001 "),
+                      ("window", "RoleBagForm/bag/grid/1001", "icon [Sprite item_3001 ")],
+    "wing tip": [("received", 76, 1, {"slot": 2}), ("window", "WingTips", 'name [Label "Feather Wing"]'),
+                 ("window", "WingTips", "Required level 20")],
     "equipment forge": [("received", 676, 1, {"slot_type": 0, "slot": 5, "cost_idx": 0}),
                         ("log", "prompt: The enhancement succeeded!"),
                         ("dump", "main", 'money [Label "1200"]')],
@@ -316,8 +331,10 @@ CHECKS = {
                 ("log", "prompt: You won ")],
     "operating events": [("dump", "main", "zov_WonderfulActivitieForm kind=1001"),
                          ("dump", "main", 'name [Label "Level ranking"]'), ("dump", "main", 'state [Label "Running"]')],
-    "hosting": [("received", 583), ("dump", "main", "zov_HostingTableView kind=0"),
-                ("dump", "main", 'offlineTime [Label "1h 0min 0s "]'), ("dump", "main", 'explbl [Label "2500 Experience"]')],
+    "hosting": [("received", 583), ("dump", "main", "zov_HostingTableView kind=0", HOSTING_SUMMARY),
+                ("dump", "main", 'offlineTime [Label "1h 0min 0s "]', HOSTING_SUMMARY),
+                ("dump", "main", 'explbl [Label "2500 Experience"]', HOSTING_SUMMARY),
+                ("window", "zov_HostingTableView/remain", 'gold [Label "Gold"]')],
     "team view": [("received", 197, 1, {"goal": 0}), ("dump", "main", "wupa_TeamView kind=184"),
                   ("dump", "main", 'name [Label "Bo"]'), ("dump", "main", 'goal [Label "Dungeon run Daily run"]'),
                   ("dump", "main", 'age [Label "00:01:3'), ("dump", "main", 'age [Label "02:00:0')],
@@ -329,8 +346,9 @@ CHECKS = {
                     ("dump", "main", 'count [Label "Members: 2"]')],
     "friends chat": [("received", 55, 1, {"channel": 0, "target": 281517926383628, "text": "hi"}),
                      ("dump", "main", "QIR_FriendsTableForm kind=188"), ("dump", "main", 'name [Label "Friends (1/1)"]')],
-    "chat strip": [("dump", "main", "  ChatMiniForm"), ("dump", "main", '[FFF98D]Ann:[-][/url]Hello, Five!"]'),
-                   ("dump", "main", "icon [Sprite item_101")],
+    "chat strip": [("window", "MainWindow/MainView/ChatMiniForm", '[FFF98D]Ann:[-][/url]Hello, Five!"]'),
+                   ("window", "MainWindow/MainView/Skills/quickUse", "icon [Sprite item_101",
+                    "the server's 439 filled the bar as the hero entered the world")],
     "contact menu": [("received", 343), ("received", 342), ("received", 632, 1, {"target": 281517926383628}),
                      ("dump", "main", "qir_ContactPopup kind=606"), ("dump", "main", 'name [Label "Bo"]'),
                      ("dump", "main", 'caption [Label "Get info"]'),
@@ -339,8 +357,10 @@ CHECKS = {
                       ("dump", "main", 'des [Label "Top 3"]'), ("dump", "main", 'name [Label "Dora"]'),
                       ("dump", "main", 'myRank [Label "Rank 3"]'), ("dump", "main", 'countDown [Label "')],
     "offline shops": [("received", 811, 2, {"uid": 4242}), ("received", 812, 1, {"id": 81, "seller": 42949677202}),
-                      ("dump", "offline shops", 'offline_shop_4242 "Dora\'s Herbs" owner "Dora" at (12.0, 0.0, 21.0)'),
-                      ("dump", "main", "PlayerShop : Dora's Herbs"), ("dump", "main", 'Owner [Label "[FFEB04]Dora[-]"]'),
+                      ("dump", "offline shops", 'offline_shop_4242 "Dora\'s Herbs" owner "Dora" at (12.0, 0.0, 21.0)',
+                       OFFLINE_SHOP_STALL),
+                      ("dump", "main", "PlayerShop : Dora's Herbs", OFFLINE_SHOP_STALL),
+                      ("dump", "main", 'Owner [Label "[FFEB04]Dora[-]"]', OFFLINE_SHOP_STALL),
                       ("window", "PlayerShopBuyView", 'shopName [Label "Dora\'s Herbs"]')],
     "siege battle": [("received", 733), ("received", 798, 1, {"guild_id": 12}), ("received", 793),
                      ("received", 802, 1, {"status": 1, "expense": 50}), ("received", 804, 1, {"value": 4}),
@@ -366,7 +386,8 @@ CHECKS = {
                    ("log", "prompt: You left the camp."), ("log", "prompt: Leave your team to join a camp.")],
     "npc shop": [("received", 292, 1, {"goods_id": 30101, "count": 2}), ("received", 338),
                  ("dump", "main", "NpcShopFrom kind=1096"), ("dump", "main", 'name [Label "Forge stone"]'),
-                 ("dump", "main", 'price [Label "50"]')],
+                 ("dump", "main", 'price [Label "50"]'), ("window", "NpcShopFrom/goods/grid/1000", 'left [Label "3"]'),
+                 ("window", "NpcShopFrom/bag/grid/1000", 'num [Label "6"]')],
     "player shops": [("received", 811, 2, {"uid": 9}), ("received", 813), ("received", 810, 1, {"n": 1, "gold": 50}),
                      ("dump", "main", "PlayerShopSellView"), ("dump", "main", 'num [Label "50"]')],
     "duel": [("received", 28, 1, {"sn": 42, "answer": True}), ("received", 865, 1, {"opponent": 281517926383628, "gold": 0}),
@@ -609,29 +630,64 @@ def share_records(steps, received, pages):
         step.pages = [r for r in pages if step.holds(r.get("t"))]
 
 
-def dump_window_has(paths, window, text):
-    """Whether a line of the open window WINDOW ("#N WINDOW kind=..." up to the next window or
-    section) in one of the dumps holds the text."""
-    for path in paths:
-        inside = False
-        for line in read_lines(path):
-            if line.startswith("#") or (line.startswith("== ") and line.endswith(" ==")):
-                inside = line.split(" ", 2)[1:2] == [window] and line.startswith("#")
-            elif inside and text in line:
-                return True
-    return False
+# A line of a window dump: its section ("== NAME =="), the open window it is in ("#N NAME
+# kind=..." up to the next window or the section's end; None outside one), the names of the
+# widgets from the window down to the line's own by indentation (() for the window's own line),
+# the line as written and its place and content (the key two dumps compare).
+DumpLine = collections.namedtuple("DumpLine", "section window widgets text key")
 
 
-def dump_section_has(paths, section, text):
-    """Whether a line of the section "== SECTION ==" of one of the dumps holds the text."""
-    for path in paths:
-        inside = False
-        for line in read_lines(path):
-            if line.startswith("== ") and line.endswith(" =="):
-                inside = line == "== %s ==" % section
-            elif inside and text in line:
-                return True
-    return False
+def dump_lines(path):
+    """The lines of a window dump (DumpLine). Inside a window a line without indentation that
+    starts no window continues the line before it: a label's text went on after a line break."""
+    lines, section, window, stack = [], None, None, []
+    for line in read_lines(path):
+        if line.startswith("== ") and line.endswith(" =="):
+            section, window, stack = line[3:-3], None, []
+            continue
+        if line.startswith("#"):
+            # "#N" is the window's place in its stack, which windows opened or closed below move.
+            _, window, rest = (line.split(" ", 2) + [""])[:3]
+            lines.append(DumpLine(section, window, (), line, (section, window, (), window + " " + rest)))
+            stack = []
+            continue
+        indent = len(line) - len(line.lstrip(" "))
+        if window and indent == 0 and lines:
+            last = lines[-1]
+            text = last.text + "\n" + line
+            lines[-1] = last._replace(text=text, key=last.key[:3] + (text.strip(),))
+            continue
+        while stack and stack[-1][0] >= indent:
+            stack.pop()
+        stack.append((indent, (line.split() or [""])[0]))
+        widgets = tuple(name for _, name in stack)
+        lines.append(DumpLine(section, window, widgets, line, (section, window, widgets, line.strip())))
+    return lines
+
+
+class Dump:
+    """A window dump the log names, read from the run folder."""
+
+    def __init__(self, run, logged):
+        self.path = dump_path(run, logged)
+        self.lines = dump_lines(self.path)
+
+
+def checked_lines(check, dumps):
+    """The lines of the dumps that a dump check ("dump", section, text) or a window check
+    ("window", "WINDOW[/WIDGET...]", text) looks at and that hold its text."""
+    kind, what, text = check[:3]
+    if kind == "dump":
+        return [l for d in dumps for l in d.lines if l.section == what and text in l.text]
+    window, _, below = what.partition("/")
+    widgets = tuple(below.split("/")) if below else ()
+    return [l for d in dumps for l in d.lines
+            if l.window == window and l.widgets and l.widgets[:len(widgets)] == widgets and text in l.text]
+
+
+def kept_reason(check):
+    """Why a dump or window check's state was already there before its step, or None."""
+    return check[3] if check[0] in ("dump", "window") and len(check) > 3 else None
 
 
 def fields_text(fields):
@@ -649,15 +705,15 @@ def describe(check):
         times = check[3] if len(check) > 3 else 1
         return "%s%s asked%s" % (what, fields_text(check[2] if len(check) > 2 else {}),
                                  " %d times" % times if times > 1 else "")
-    if kind == "dump":
-        return '%s dump "%s"' % (what, check[2])
-    if kind == "window":
-        return '%s "%s"' % (what, check[2])
+    if kind in ("dump", "window"):
+        text = ('%s dump "%s"' if kind == "dump" else '%s "%s"') % (what, check[2])
+        return text + (" (there before: %s)" % kept_reason(check) if kept_reason(check) else "")
     return 'log "%s"' % what.strip()
 
 
-def check_problem(check, received, pages, log, dumps=()):
-    """What keeps a check from holding on a step's records, log lines and dumps, or None."""
+def check_problem(check, received, pages, log, dumps=(), before=None):
+    """What keeps a check from holding on a step's records, log lines and dumps (Dump), or None;
+    `before` is the last dump before the step (None: there is none)."""
     kind, what = check[0], check[1]
     if kind == "received":
         times = check[2] if len(check) > 2 else 1
@@ -676,12 +732,15 @@ def check_problem(check, received, pages, log, dumps=()):
             asked = what + fields_text(fields)
             return "the account service was %s" % ("not asked for " + asked if got == 0 else
                                                    "asked for %s only %d times" % (asked, got))
-    elif kind == "dump":
-        if not dump_section_has(dumps, what, check[2]):
-            return 'no window dump of the step has "%s" in its %s section' % (check[2], what)
-    elif kind == "window":
-        if not dump_window_has(dumps, what, check[2]):
-            return 'no window dump of the step has "%s" in the window %s' % (check[2], what)
+    elif kind in ("dump", "window"):
+        where = "in its %s section" % what if kind == "dump" else "in the window %s" % what
+        lines = checked_lines(check, dumps)
+        if not lines:
+            return 'no window dump of the step has "%s" %s' % (check[2], where)
+        held = {l.key for l in before.lines} if before else set()
+        if not kept_reason(check) and all(l.key in held for l in lines):
+            return ('the window dumps of the step have "%s" %s only as the last dump before the step (%s) had it'
+                    % (check[2], where, os.path.basename(before.path)))
     elif not any(what in line for line in log):
         return 'the client\'s log of the step has no "%s"' % what.strip()
     return None
@@ -689,7 +748,10 @@ def check_problem(check, received, pages, log, dumps=()):
 
 def judge(steps, client_rc, limit, run):
     """Sets each step's outcome and cause."""
+    last = None  # the last dump of the steps before
     for step in steps:
+        before, dumps = last, [Dump(run, d) for d in step.dumps()]
+        last = dumps[-1] if dumps else last
         if not step.lines:
             continue
         if step.ended == "failed":
@@ -702,8 +764,7 @@ def judge(steps, client_rc, limit, run):
             else:
                 step.cause = "not finished: the client ended with exit %d" % client_rc
         else:
-            dumps = [dump_path(run, d) for d in step.dumps()]
-            problems = [p for p in (check_problem(c, step.received, step.pages, step.lines, dumps)
+            problems = [p for p in (check_problem(c, step.received, step.pages, step.lines, dumps, before)
                                     for c in CHECKS.get(step.name, [])) if p]
             step.outcome = "FAILED" if problems else "passed"
             step.cause = "; ".join(problems)

@@ -1260,7 +1260,7 @@ DBGUILDCLERK
 # function (8, branch 9661 its words) and the camp windows' texts.
 # The merchant (step "npc shop", prototype 9607): its open-window function (4) whose button
 # (branch 9672, closing the NPC window) opens "NpcShopFrom" on the NPC shop's sub type 3, which
-# sells HP potions (101) for 20 gold and forge stones (2201) for 50 (shop type 21).
+# sells HP potions (101) for 20 gold, 5 a day, and forge stones (2201) for 50 (shop type 21).
 # The player shops (step "player shops"), the duel (step "duel") and the cash store's texts.
 $PY - tests/fixtures/layouts/npc_functions.layout tests/fixtures/layouts/creatures.layout \
     tests/fixtures/layouts/auction_shop.layout "$RUN" <<'DBCAMPSHOPS'
@@ -1278,7 +1278,7 @@ extend(run, "db_npc_functions.json", [
 extend(run, "db_npc_branches.json", [functions("npc_function_branch", {"Id": 9661}), functions("npc_function_branch", {"Id": 9671}),
                                 functions("npc_function_branch", {"Id": 9672, "funcParams": "NpcShopFrom|3", "isClose": 1})])
 extend(run, "db_shop.json", [shops("shop_prototype", {"Id": 30101, "shopType": 21, "shopSubType": 3, "itemTypeID": 101, "itemCount": 1,
-                                                 "CostType": 11, "CostPrice": 20, "discountPrice": 20}),
+                                                 "CostType": 11, "CostPrice": 20, "discountPrice": 20, "dailyBuyLimit": 5}),
                         shops("shop_prototype", {"Id": 30102, "shopType": 21, "shopSubType": 3, "itemTypeID": 2201, "itemCount": 1,
                                                  "CostType": 11, "CostPrice": 50, "discountPrice": 50})])
 texts = {(8 << 32) | 1046: "Doprian Envoy", (1015 << 32) | 9661: "The Doprian camp stands for the brave.",

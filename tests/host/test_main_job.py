@@ -927,7 +927,7 @@ class MainJob(unittest.TestCase):
         self.assertNotIn("Daily offer", hub, "the group-1 activity is not the event hub's")
 
     def test_the_offline_summary_opens_the_hosting_window_and_its_claim_reaches_the_server(self):
-        (shown,) = self.step_dumps(HOSTING_STEP)
+        shown, claimed = self.step_dumps(HOSTING_STEP)
         window = self.window(shown, "zov_HostingTableView")
         self.assertRegex(window, r"offlineTime \[Label \"1h 0min 0s \"\]\n\s+validTime \[Label \"1h 0min 0s \"\]\n"
                                  r"\s+exp \[Label \"5000 Experience\"\]", "the summary's offline and valid time and experience")
@@ -935,6 +935,8 @@ class MainJob(unittest.TestCase):
                                  r"\s+explbl \[Label \"2500 Experience\"\]", "the item row's hours and experience")
         claims = [r for r in self.received() if r["opcode"] == 583]
         self.assertEqual(len(claims), 1, "one claim, from the summary's button")
+        self.assertRegex(self.window(claimed, "zov_HostingTableView"), r"\n  remain\n",
+                         "the offline time left to cover turns the window to its purchase panel")
         asked = [r["decoded"]["store_type"] for r in self.received() if r["opcode"] == 290]
         self.assertGreater(len(asked), 3, "the window asks the store's sell lists for its item rows")
 

@@ -4,7 +4,9 @@ its end, a failing script line, a peer that did not see a step's message, a clie
 the time limit, a client that failed after the last step, and roads the report cannot judge
 (a step it checks is missing, a step is in no group, checks nothing or does not end with a
 wait, the log's times are missing). Each step is judged on what came in its own time: a
-request, a page, a log line or a window line of another step's time does not count for it.
+request, a page, a log line or a window line of another step's time does not count for it, nor
+does a dump line that the last dump before the step had at the same place (unless the check says
+why); a dump line's place is its section, window and widgets.
 The exit status, the first failed step named in the verdict, the headings with the line of
 what each step checks, the one dump printed and the summary; and the stamping of the
 client's output and of the account service's records."""
@@ -46,6 +48,25 @@ class RunFolder:
         self.log.append(text)
         self.times.append(self.at if at is None else at)
 
+    @staticmethod
+    def checked_line(number, text):
+        """The line of step NUMBER's dump that holds a checked text: a line of its own, which the
+        dump before it has not."""
+        return "x%d %s y\n" % (number, text)
+
+    @staticmethod
+    def window_lines(what, line):
+        """The lines of the open window of a window check ("WINDOW[/WIDGET...]") down to LINE."""
+        window, *widgets = what.split("/")
+        text = "#9 %s kind=0 depth=9 open\n" % window
+        for depth, widget in enumerate(widgets, 1):
+            text += "  " * depth + widget + "\n"
+        return text + "  " * (len(widgets) + 1) + line
+
+    def add_to_dump(self, number, text):
+        with open(os.path.join(self.path, "dumps", "dump-%02d.txt" % number), "a") as f:
+            f.write(text)
+
     def receive(self, opcode, decoded, at):
         self.opcodes.append((opcode, decoded, at))
 
@@ -72,11 +93,11 @@ class RunFolder:
                 if check[0] == "dump":
                     # a line of the main stack's windows goes into the dump's own "main" section
                     if check[1] == "main":
-                        main += "x %s y\n" % check[2]
+                        main += self.checked_line(number, check[2])
                     else:
-                        sections += "== %s ==\nx %s y\n" % (check[1], check[2])
+                        sections += "== %s ==\n%s" % (check[1], self.checked_line(number, check[2]))
                 elif check[0] == "window":
-                    windows += "#9 %s kind=0 depth=9 open\n  x %s y\n" % (check[1], check[2])
+                    windows += self.window_lines(check[1], self.checked_line(number, check[2]))
                 elif check[0] == "received":
                     decoded = check[3] if len(check) > 3 else {}
                     for _ in range(check[2] if len(check) > 2 else 1):
@@ -186,6 +207,10 @@ class Report(unittest.TestCase):
             (("log", "prompt: Repaired. "), 'log "prompt: Repaired."'),
             (("dump", "quests", "watch type=903"), 'quests dump "watch type=903"'),
             (("window", "ItemSourceForm", "count [Label"), 'ItemSourceForm "count [Label"'),
+            (("window", "RoleBagForm/equip/grid/1005", "icon [Sprite item_2001 "),
+             'RoleBagForm/equip/grid/1005 "icon [Sprite item_2001 "'),
+            (("dump", "main", "Owner [Label", "the stall stands since its announcement"),
+             'main dump "Owner [Label" (there before: the stall stands since its announcement)'),
         ]
         for check, text in cases:
             with self.subTest(check=check):
@@ -250,12 +275,9 @@ class Report(unittest.TestCase):
         at = self.folder.log.index("[info] ui script: step " + log_name)
         self.folder.log.insert(at - 1, "[info] prompt: Repaired.")
         self.folder.times.insert(at - 1, self.folder.starts[log_name] - 1.0)
-        before = os.path.join(self.run_dir, "dumps", "dump-%02d.txt" % (window_step - 1))
-        with open(before, "a") as f:
-            f.write("#9 ItemSourceForm kind=0 depth=9 open\n" + lines)
+        self.folder.add_to_dump(window_step - 1, "#9 ItemSourceForm kind=0 depth=9 open\n" + lines)
         # In the step's own dump the lines are another window's.
-        with open(os.path.join(self.run_dir, "dumps", "dump-%02d.txt" % window_step), "a") as f:
-            f.write("#9 OtherForm kind=0 depth=9 open\n" + lines)
+        self.folder.add_to_dump(window_step, "#9 OtherForm kind=0 depth=9 open\n" + lines)
         self.folder.write()
         rc, out = self.report()
         self.assertEqual(rc, 1)
@@ -264,6 +286,63 @@ class Report(unittest.TestCase):
         self.assertIn(': no window dump of the step has "%s" in the window ItemSourceForm' % texts[0],
                       self.heading_of(out, window_step))
         self.assertEqual(sum("FAILED" in h for h in self.headings(out)), 3)
+
+    def test_a_dump_line_the_last_dump_before_the_step_had_already_does_not_pass_it(self):
+        # A dump or window check holds on a line its step changed: one that the last dump before
+        # the step has not at the same place (section, window and widgets), unless it says why.
+        def first(pick):
+            return next((i, c) for i, s in enumerate(self.steps, 1) for c in report.CHECKS.get(s, []) if i > 2 and pick(c))
+        dump_step, dump = first(lambda c: c[:2] == ("dump", "main") and not report.kept_reason(c))
+        window_step, window = first(lambda c: c[0] == "window" and "/" in c[1])
+        kept_step, kept = first(report.kept_reason)
+        line = RunFolder.checked_line(dump_step, dump[2])
+        window_line = RunFolder.checked_line(window_step, window[2])
+        elsewhere = window[1].split("/", 1)[0] + "/elsewhere"
+        cases = [  # the lines added, to the dump of which step, and whether the step then passes
+            ("the same line in the last dump before", dump_step, dump_step - 1, line, False),
+            ("the same line in an earlier dump", dump_step, dump_step - 2, line, True),
+            ("the text on another line", dump_step, dump_step - 1, line.replace(" y\n", " z\n"), True),
+            ("the same line in another section", dump_step, dump_step - 1, "== hint ==\n" + line, True),
+            ("the window's line at the same widget", window_step, window_step - 1,
+             RunFolder.window_lines(window[1], window_line), False),
+            ("the window's line at another widget", window_step, window_step - 1,
+             RunFolder.window_lines(elsewhere, window_line), True),
+            ("a check that says why its state is there before", kept_step, kept_step - 1,
+             RunFolder.window_lines(kept[1], RunFolder.checked_line(kept_step, kept[2])) if kept[0] == "window"
+             else RunFolder.checked_line(kept_step, kept[2]), True),
+        ]
+        for case, step, number, text, passes in cases:
+            with self.subTest(case=case):
+                self.setUp()
+                self.folder.walk()
+                self.folder.add_to_dump(number, text)
+                rc, out = self.report()
+                self.assertEqual(rc, 0 if passes else 1, self.heading_of(out, step))
+                if not passes:
+                    check = dump if step == dump_step else window
+                    where = "in its main section" if check[0] == "dump" else "in the window " + check[1]
+                    self.assertTrue(self.heading_of(out, step).endswith(
+                        ': the window dumps of the step have "%s" %s only as the last dump before the step '
+                        "(dump-%02d.txt) had it" % (check[2], where, number)), self.heading_of(out, step))
+                    self.assertEqual(sum("FAILED" in h for h in self.headings(out)), 1)
+
+    def test_a_dump_line_is_known_by_its_section_window_and_widgets(self):
+        # A window's number is its place in the stack, which windows below it move; a label's
+        # line break goes on in a line without indentation.
+        with tempfile.TemporaryDirectory() as tmp:
+            for name, number in (("a", 3), ("b", 4)):
+                with open(os.path.join(tmp, name), "w") as f:
+                    f.write('== main ==\n#%d BagForm kind=5 depth=3 open\n  equip\n    1005\n      icon [Sprite sword]\n'
+                            '  bag\n    1001\n      name [Label "Two\nlines"]\n      icon [Sprite wing]\n'
+                            "== quests ==\nquest key=1\n" % number)
+            a, b = (report.dump_lines(os.path.join(tmp, name)) for name in ("a", "b"))
+        self.assertEqual([(l.section, l.window, "/".join(l.widgets), l.text.strip()) for l in a], [
+            ("main", "BagForm", "", "#3 BagForm kind=5 depth=3 open"), ("main", "BagForm", "equip", "equip"),
+            ("main", "BagForm", "equip/1005", "1005"), ("main", "BagForm", "equip/1005/icon", "icon [Sprite sword]"),
+            ("main", "BagForm", "bag", "bag"), ("main", "BagForm", "bag/1001", "1001"),
+            ("main", "BagForm", "bag/1001/name", 'name [Label "Two\nlines"]'),
+            ("main", "BagForm", "bag/1001/icon", "icon [Sprite wing]"), ("quests", None, "quest", "quest key=1")])
+        self.assertEqual([l.key for l in a], [l.key for l in b], "the window at another place in the stack")
 
     def test_a_dump_without_the_checked_section_line_fails_its_step(self):
         step, check = next((i, c) for i, s in enumerate(self.steps, 1) for c in report.CHECKS.get(s, [])
