@@ -63,7 +63,7 @@ std::string HandlerNameOf(std::string_view opcodeName);
 // The family's file name in src/handlers/.
 const char* HandlerFamilyFile(HandlerFamily family);
 
-// The 387 records in ascending opcode order.
+// The records, in ascending opcode order (HandlerTableTest counts them).
 const std::vector<HandlerRecord>& HandlerRecords();
 
 // The opcode table of docs/handlers.md, as the tools/handlersdoc generator writes it.
