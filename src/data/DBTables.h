@@ -3,7 +3,9 @@
 // DBMgr::tbl<FieldSuffix>, a handle of the CTableCache<RowClass> that
 // src/data/tables/<Family>Tables.cpp compiles; the row class is declared in
 // data/rows/<Family>Rows.h. The list drives the fields, their names, the load order and
-// the dump; add a table at its place here and nowhere else.
+// the dump. A new table goes at the end, before the end marker; its line in
+// tests/data/dbmgr_fields.txt, the counts of FullDatabaseTest and its layout follow
+// (docs/architecture.md, "How to add a table").
 #pragma once
 
 #define DB_TABLE_LIST(X) \
