@@ -8,10 +8,6 @@
 
 namespace servervalue {
 
-namespace {
-thread_local MessageWarnings* gGathering = nullptr;
-}
-
 struct MessageWarnings::Fields {
     struct Warned {
         std::string message;
@@ -22,12 +18,10 @@ struct MessageWarnings::Fields {
     std::vector<Warned> warned;  // in the order of their first warning
 };
 
-MessageWarnings::MessageWarnings() : mOuter(gGathering) { gGathering = this; }
-
-MessageWarnings::~MessageWarnings() {
-    gGathering = mOuter;
-    if (!mFields) return;
-    for (Fields::Warned& warned : mFields->warned) {
+void MessageWarnings::WriteGathered() noexcept {
+    const std::unique_ptr<Fields> fields(mFields);
+    mFields = nullptr;
+    for (Fields::Warned& warned : fields->warned) {
         try {
             if (warned.count > 1)
                 warned.line.append("; ").append(std::to_string(warned.count)).append(" values of the field clamped in the message");
@@ -39,9 +33,9 @@ MessageWarnings::~MessageWarnings() {
 }
 
 bool MessageWarnings::Gather(std::string_view message, std::string_view field, std::string& line) {
-    MessageWarnings* scope = gGathering;
+    MessageWarnings* scope = tGathering;
     if (!scope) return false;
-    if (!scope->mFields) scope->mFields = std::make_unique<Fields>();
+    if (!scope->mFields) scope->mFields = new Fields;
     for (Fields::Warned& warned : scope->mFields->warned)
         if (warned.message == message && warned.field == field) {
             ++warned.count;

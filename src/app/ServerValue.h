@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -28,10 +27,14 @@ inline constexpr int64_t kMaxSpanMilliseconds = TimeSpan::max().count() / (TimeS
 // The warnings of one server message: from its construction to its end, the warnings of each
 // field are written once (the drain keeps one around each message it hands on). Scopes nest:
 // the innermost one gathers.
+// Inline: the drain keeps one around every message, and most gather nothing.
 class MessageWarnings {
 public:
-    MessageWarnings();
-    ~MessageWarnings();
+    MessageWarnings() : mOuter(tGathering) { tGathering = this; }
+    ~MessageWarnings() {
+        tGathering = mOuter;
+        if (mFields) WriteGathered();
+    }
     MessageWarnings(const MessageWarnings&) = delete;
     MessageWarnings& operator=(const MessageWarnings&) = delete;
 
@@ -41,8 +44,12 @@ public:
 
 private:
     struct Fields;
-    std::unique_ptr<Fields> mFields;  // made at the first warning
-    MessageWarnings* mOuter = nullptr;
+    // Writes the gathered lines and frees them.
+    void WriteGathered() noexcept;
+
+    static inline thread_local MessageWarnings* tGathering = nullptr;
+    Fields* mFields = nullptr;  // made at the first warning
+    MessageWarnings* mOuter;
 };
 
 // The warning of a value outside its range (the numbers already as text).

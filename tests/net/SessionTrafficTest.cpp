@@ -5,6 +5,7 @@
 
 #include "PeerHarness.h"
 #include "app/AppTime.h"
+#include "app/ServerValue.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 
@@ -181,6 +182,35 @@ TEST(SessionTraffic, ARefusedRpcReplyNamesTheRequestItAnswers) {
                                                          "opcode[369] CMSG_ACTIVITY_GET_ALL: out of range"),
               1u);
     EXPECT_TRUE(client.session->IsRunning());
+    client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
+}
+
+// The drain gathers the warnings of one message: a field's many values out of range are one
+// line after the message, each message its own.
+TEST(SessionTraffic, AFieldsValuesOutOfRangeInOneMessageAreOneWarning) {
+    ScriptedPeer peer(R"({"steps": [
+        {"step": "expect", "opcode": 9},
+        {"step": "send", "opcode": 786, "payload_hex": "e803", "flush": false},
+        {"step": "send", "opcode": 786, "payload_hex": "0200"},
+        {"step": "wait_close"}]})");
+    Client client;
+    plaf::LogCapture log;
+    int messages = 0;
+    client.session->Handlers().Register(GAME_OPCODE::SMSG_GAME_PALY_PROMPT, [&](NetPacketPtr& pck) {
+        const auto records = pck->Read<uint16_t>();
+        for (uint16_t i = 0; i < records; ++i) servervalue::AtMost<uint32_t>(100 + i, 60, "SMSG_GAME_PALY_PROMPT", "tip time");
+        ++messages;
+        return Status::SessionHandleSuccess;
+    });
+    Connect(client, peer);
+    ASSERT_TRUE(client.PumpUntil([&] { return messages == 2; }));
+    std::vector<std::string> warnings;
+    for (const plaf::LogEntry& entry : log.Entries())
+        if (entry.level == plaf::LogLevel::Warning) warnings.push_back(entry.text);
+    const std::string line = "SMSG_GAME_PALY_PROMPT: tip time 100 lies outside 0..60, taken as 60; ";
+    EXPECT_EQ(warnings, (std::vector<std::string>{line + "1000 values of the field clamped in the message",
+                                                  line + "2 values of the field clamped in the message"}));
     client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer.Finish()) << peer.Output();
 }
