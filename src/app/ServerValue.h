@@ -25,9 +25,8 @@ inline constexpr int64_t kMaxSpanSeconds = TimeSpan::max().count() / TimeSpan::p
 inline constexpr int64_t kMaxSpanMilliseconds = TimeSpan::max().count() / (TimeSpan::period::den / 1000);
 
 // The warnings of one server message: from its construction to its end, the warnings of each
-// field are written once (the drain keeps one around each message it hands on). Scopes nest:
-// the innermost one gathers.
-// Inline: the drain keeps one around every message, and most gather nothing.
+// field are written once. Scopes nest: the innermost one gathers. The drain keeps one around
+// every message it hands on and most gather nothing, hence the inline fast path.
 class MessageWarnings {
 public:
     MessageWarnings() : mOuter(tGathering) { tGathering = this; }

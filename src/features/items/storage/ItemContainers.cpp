@@ -316,7 +316,8 @@ void ItemStorage::HandleAddItemBagexPacket(NetBuffer& recvPack) {
     const uint32_t held = static_cast<uint32_t>(m_bagExItems->size());
     if (held >= kBagExCountMax) {
         if (!m_bagExRefusalWarned)
-            servervalue::AtMost<uint32_t>(held + 1, kBagExCountMax, kAddBagMessage, kBagCountField);
+            servervalue::WarnOutside(kAddBagMessage, kBagCountField, uint64_t{held} + 1, uint64_t{0},
+                                     uint64_t{kBagExCountMax}, uint64_t{kBagExCountMax});
         m_bagExRefusalWarned = true;
         return;
     }
