@@ -98,4 +98,4 @@ struct CMsgGetDeleteResetCharacterState : NetMessage {
 using ConnectionMessageTypes = netmsg::TypeList<CMsgPing, SMsgPong, SMsgSyncTime, SMsgKick, CMsgMmorpgLogin,
                                                 SMsgMmorpgLoginResp, CMsgCharacterList, CMsgCharacterLogin,
                                                 CMsgCharacterDelete, CMsgCharacterCreateCheck,
-                                                CMsgGetDeleteResetCharacterState>;
+                                                CMsgGetDeleteResetCharacterState, CMsgCharacterLogout>;

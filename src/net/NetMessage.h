@@ -36,7 +36,8 @@
 //   everything but Read is generated, and Read is written by hand beside the declaration
 //   (the tail<X> fields hold what is there only in some branches).
 // - Then list the message in its module's message type list (see ConnectionMessages.h),
-//   which the generic codec test runs over.
+//   which the generic codec test runs over, and regenerate docs/messages.md, the fields of
+//   every listed message (build/tools/messagesdoc/messagesdoc docs/messages.md).
 #pragma once
 
 #include <cstddef>
@@ -80,6 +81,7 @@ struct NetMessage {
 #define NET_FIELD_DECLARE_(name, ...) __VA_ARGS__ name{};
 #define NET_FIELD_VISIT_(name, ...) visit(#name, self.name...);
 #define NET_FIELD_MIN_SIZE_(name, ...) +::netmsg::MinWireSize<__VA_ARGS__>()
+#define NET_FIELD_LAYOUT_(name, ...) visit(#name, #__VA_ARGS__, static_cast<__VA_ARGS__*>(nullptr));
 
 #define NET_RECORD_COMMON_(Class, FIELDS)                                                              \
 public:                                                                                                \
@@ -93,6 +95,12 @@ public:                                                                         
         ((void)self, ...);                                                                             \
         FIELDS(NET_FIELD_VISIT_)                                                                       \
     }                                                                                                  \
+    /* Calls visit(name, wire word as written, (field type*)nullptr) for every field in wire */        \
+    /* order: the layouts of docs/messages.md (tools/messagesdoc). */                                  \
+    template <class Visitor> static void VisitLayout(Visitor&& visit) {                                \
+        (void)visit;                                                                                   \
+        FIELDS(NET_FIELD_LAYOUT_)                                                                      \
+    }                                                                                                  \
     void Write(NetBuffer& buffer) const { ::netmsg::WriteRecord(*this, buffer); }                      \
     std::string Dump() const { return ::netmsg::DumpMessage(*this); }                                  \
     friend bool operator==(const Class&, const Class&) = default;
@@ -100,6 +108,7 @@ public:                                                                         
 // A record whose fields are FIELDS, in wire order.
 #define NET_RECORD(Class, FIELDS)                                                                      \
     NET_RECORD_COMMON_(Class, FIELDS)                                                                  \
+    static constexpr bool kReadByHand = false;                                                         \
     void Read(NetBuffer& buffer) { ::netmsg::ReadRecord(*this, buffer); }
 
 // A message of opcode GAME_OPCODE::OPCODE whose payload is FIELDS, in wire order.
@@ -111,11 +120,13 @@ public:                                                                         
 #define NET_MESSAGE_READ_BY_HAND(Class, OPCODE, FIELDS)                                                \
     NET_RECORD_COMMON_(Class, FIELDS)                                                                  \
     static constexpr GAME_OPCODE kOpcode = GAME_OPCODE::OPCODE;                                        \
+    static constexpr bool kReadByHand = true;                                                          \
     void Read(NetBuffer& buffer);
 
 // As NET_RECORD, with `void Class::Read(NetBuffer&)` written by hand.
 #define NET_RECORD_READ_BY_HAND(Class, FIELDS)                                                         \
     NET_RECORD_COMMON_(Class, FIELDS)                                                                  \
+    static constexpr bool kReadByHand = true;                                                          \
     void Read(NetBuffer& buffer);
 
 // A message that does not decode: "<record name>: <the read error>".

@@ -12,45 +12,18 @@
 #include <utility>
 #include <vector>
 
+#include "SourceScan.h"
+
 namespace declaredmessagelisttest {
 
 namespace {
 
 // Spelled in two halves, so that this file holds no line of its own.
 const std::string kMacro = std::string("DECLARED_") + "MESSAGE_TESTS";
-const std::string kTypeList = "netmsg::TypeList<";
 
-bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-size_t SkipSpace(const std::string& text, size_t i) {
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    return i;
-}
-
-// The word at `i` (empty when none); `i` moves past it.
-std::string ReadWord(const std::string& text, size_t& i) {
-    const size_t start = i;
-    while (i < text.size() && IsWordChar(text[i])) ++i;
-    return text.substr(start, i - start);
-}
-
-bool StartsWord(const std::string& text, size_t at) { return at == 0 || !IsWordChar(text[at - 1]); }
-
-// The names of the `using Name = netmsg::TypeList<...>` declarations of a source text.
-std::vector<std::string> DeclaredLists(const std::string& text) {
-    std::vector<std::string> names;
-    for (size_t at = text.find("using"); at != std::string::npos; at = text.find("using", at + 1)) {
-        size_t i = at + 5;
-        if (!StartsWord(text, at) || i >= text.size() || !std::isspace(static_cast<unsigned char>(text[i]))) continue;
-        i = SkipSpace(text, i);
-        const std::string name = ReadWord(text, i);
-        i = SkipSpace(text, i);
-        if (name.empty() || i >= text.size() || text[i] != '=') continue;
-        i = SkipSpace(text, i + 1);
-        if (text.compare(i, kTypeList.size(), kTypeList) == 0) names.push_back(name);
-    }
-    return names;
-}
+using sourcescan::ReadWord;
+using sourcescan::SkipSpace;
+using sourcescan::StartsWord;
 
 // The (family, list) pairs of the codec test lines of a test source text.
 std::vector<std::pair<std::string, std::string>> TestedLists(const std::string& text) {
@@ -105,7 +78,7 @@ TEST(DeclaredMessageLists, TheScanFindsListsAndTestLinesAcrossLinesAndSpaces) {
         {"MY_" + kMacro + "(A, B)\n" + kMacro + "(A)\n#define " + kMacro, {}, {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(DeclaredLists(c.text), c.lists) << c.text;
+        EXPECT_EQ(sourcescan::TypeListNames(c.text), c.lists) << c.text;
         EXPECT_EQ(TestedLists(c.text), c.lines) << c.text;
     }
 }
@@ -113,7 +86,7 @@ TEST(DeclaredMessageLists, TheScanFindsListsAndTestLinesAcrossLinesAndSpaces) {
 TEST(DeclaredMessageLists, EveryListOfTheSourcesHasItsCodecTestLine) {
     std::map<std::string, std::string> declared;  // list -> the header declaring it
     for (const auto& [file, text] : Files("src", ".h"))
-        for (const std::string& list : DeclaredLists(text)) declared.emplace(list, file);
+        for (const std::string& list : sourcescan::TypeListNames(text)) declared.emplace(list, file);
     EXPECT_GT(declared.size(), 40u) << "the scan reads the sources";
 
     std::map<std::string, std::string> tested;      // list -> the test file naming it

@@ -65,6 +65,7 @@ enum class MessageFamily {
     ItemStorage,
     SpellCast,
     TeamHandler,
+    SkillBook,
 };
 
 inline constexpr int kFamilyTestSpan = 100;

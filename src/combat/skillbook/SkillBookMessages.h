@@ -10,3 +10,6 @@ struct CMsgSpellLearn : NetMessage {
     NET_RECORD(CMsgSpellLearn, CMSGSPELLLEARN_FIELDS)
     static constexpr GAME_OPCODE kOpcode = GAME_OPCODE::CMSG_SPELL_LEARN;
 };
+
+// Every message above, for the checks that run over all declared messages.
+using SkillBookMessageTypes = netmsg::TypeList<CMsgSpellLearn>;

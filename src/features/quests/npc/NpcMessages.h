@@ -1,15 +1,10 @@
-// The NPC dialogs' requests: the talk status of an NPC that stands still while the hero talks
-// to it, and the hand-over of a quest's asked items; the NPC services' teleport, barracks
-// joins and PK-value reduction.
+// The NPC dialogs' requests: the hand-over of a quest's asked items; the NPC services'
+// teleport, barracks joins and PK-value reduction.
 #pragma once
 
 #include "net/NetMessage.h"
 
-// 144, one-way: the hero is (still) talking to the NPC, or no longer.
-struct CMsgSyncTalkStatus : NetMessage {
-#define CMSGSYNCTALKSTATUS_FIELDS(F) F(npcGuid, objguid) F(isTalking, bool)
-    NET_MESSAGE(CMsgSyncTalkStatus, CMSG_SYNC_TALK_STATUS, CMSGSYNCTALKSTATUS_FIELDS)
-};
+// The talk status (144) is the activities' CMsgSyncTalkStatus (features/activities/ActivityMessages.h).
 
 // 331, one-way: hands `itemCount` items of a type to the NPC for a quest.
 struct CMsgSubmitItem : NetMessage {
@@ -38,5 +33,5 @@ struct CMsgReducePKLevel : NetMessage {
     NET_MESSAGE(CMsgReducePKLevel, CMSG_REDUCE_PK_LEVEL, CMSGNPCJOIN_FIELDS)
 };
 
-using NpcMessageTypes = netmsg::TypeList<CMsgSyncTalkStatus, CMsgSubmitItem, CMsgTeleportInstance, CMsgBakasiJoin,
-                                         CMsgBakasiLoungeJoin, CMsgReducePKLevel>;
+using NpcMessageTypes = netmsg::TypeList<CMsgSubmitItem, CMsgTeleportInstance, CMsgBakasiJoin, CMsgBakasiLoungeJoin,
+                                         CMsgReducePKLevel>;

@@ -1,5 +1,6 @@
 #include "features/quests/npc/NpcRequests.h"
 
+#include "features/activities/ActivityMessages.h"
 #include "features/quests/npc/NpcMessages.h"
 #include "net/GameSession.h"
 
