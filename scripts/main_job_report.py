@@ -16,8 +16,9 @@ and what CHECKS asks of it happened in the step's own time: from the moment the 
 its start line to the moment it logged the next step's (the last step's runs to the end of the
 run), each moment taken LEAD seconds early. The log lines and the dumps of a step are those
 between its start line and the next one's; a peer's record belongs to the step in whose time it
-was made. A window line a step checks must also be one its time changed: the last dump before
-the step has not that line at that place, unless the check says why the state was there already.
+was made. A step is judged from its own start: its step line writes a dump of the windows as the
+step finds them (its start dump, "step-NNN.txt"), and a window line a step checks must be one
+that start dump has not at that place, unless the check says why the state was there already.
 The exit status is 0 only when every step passed and the client exited 0.
 
 The client's log carries no times, so the job runs the client's output through "--stamp", which
@@ -46,17 +47,26 @@ import time
 # a line of the client's log holds the text, ("dump", section, text[, why]) a line of the section
 # "== <section> ==" of one of the step's window dumps holds the text, ("window", name, text[, why])
 # a line of the open window of that name in one of the step's dumps holds the text; a name
-# "WINDOW/WIDGET/..." looks at the lines of that widget of the window and those below it. Each is
-# looked for in the step's own time alone (see above), and each step has a check of its own. A
-# dump or window check holds only on a line that the step changed: one that the last dump before
-# the step does not have at the same place (its section, window and widgets), unless the check
-# says why the step finds that state there already.
+# "WINDOW/WIDGET/..." looks at the lines of that widget of the window and those below it;
+# ("closed", name) the window of that name is open at the step's start or in one of its dumps and
+# not in its last one; ("absent", "WINDOW[/WIDGET...]", text) the last dump of the step that shows
+# that window (and widget) has no line below it holding the text; ("note", text) checks nothing:
+# it says why the step checks no more. Each is looked for in the step's own time alone (see above), and each step
+# has a check of its own. A dump or window check holds only on a line that the step changed: one
+# that the step's start dump does not have at the same place (its section, window and widgets),
+# unless the check says why the step finds that state there already.
 # Why two steps find what they show there already: the server pushed it before their time.
 HOSTING_SUMMARY = "the server sent the summary during the welfare step"
 OFFLINE_SHOP_STALL = "the server announced the stall after the level ranking"
+# And five whose state came as the step before ended: the start-up's next window, or a push of
+# the server's that the step watches.
+UPDATE_WINDOW = "the start-up opens it as the hot-fix check ends"
+POWER_GAIN = "the server sent the gain as the auto-combat skills step ended"
+EIDOLON_BOX = "the server pushed the box as the step before ended"
+WOLF_SOUL_WAVE = "the server started the event as the week card step ended"
 CHECKS = {
     "hot-fix check": [("log", "Hot fix patch loaded: ")],
-    "resource update": [("log", "download resversion data finished"), ("dump", "main", "ResUpdateForm kind=99"),
+    "resource update": [("log", "download resversion data finished"), ("dump", "main", "ResUpdateForm kind=99", UPDATE_WINDOW),
                         ("dump", "main", 'Description [Label "The download is '),
                         ("dump", "main", 'UpdateContent [Label "Comparing resources..."]')],
     "sign-in": [("log", "enter the LoginScene"), ("page", "/SDK/VN/VerifyAccount.html"), ("page", "/GetServerList.html"),
@@ -67,7 +77,9 @@ CHECKS = {
     "registration": [("page", "/RegisterAccount.html", {"account": "Dee", "password": True}),
                      ("log", "prompt: Account created."), ("dump", "main", "SignInView kind=602"),
                      ("page", "/SDK/VN/VerifyAccount.html", {"uid": "u1", "token": True})],
-    "character select": [("received", 9), ("received", 18)],
+    "character select": [("received", 9), ("received", 18),
+                         ("window", "RoleSelectorForm/List/Grid/1000", 'name [Label "Ann"]'),
+                         ("window", "RoleSelectorForm/List/Grid/1000", 'level [Label "30"]')],
     "character create": [("received", 25), ("received", 14, 1, {"name": "Dee", "career": 4}), ("received", 18),
                          ("dump", "main", "RoleCreatorForm kind=3"), ("dump", "main", 'careerName [Label "Ranger"]'),
                          ("dump", "main", 'miaosu [Label "Rangers strike from afar."]'), ("dump", "main", "Deera"),
@@ -76,7 +88,8 @@ CHECKS = {
                         ("dump", "main", ' Name [Label "Ann"]'), ("received", 271, 1, {"guild_id": 7}),
                         ("received", 0, 1, {"guild_id": 7}), ("received", 265, 1, {"guild_id": 7}),
                         ("received", 267, 1, {"guild_id": 7}), ("received", 369), ("received", 366)],
-    "joystick walk": [("received", 40), ("received", 41)],
+    "joystick walk": [("received", 40), ("received", 41), ("window", "MiniMapForm", 'playerPosLbl [Label "'),
+                      ("note", "the server answers no walk: where the hero stands is the client's own")],
     "tap to walk": [("received", 35), ("received", 36), ("log", "auto-way: arrived at ")],
     "pinch": [("log", "touch from scale: ")],
     "world messages": [("window", "ScrollingNewsForm", 'label [Label "The game master greets Five."]'),
@@ -93,10 +106,12 @@ CHECKS = {
                      ("dump", "main", 'time [Label "00:5', "the tip came as the hero entered the world")],
     "death and revive": [("received", 138), ("dump", "presentation", '="sfx_road_arc"'),
                          ("dump", "main", ' Name [Label "Wolf"]')],
-    "full map walk": [("received", 35), ("received", 36)],
+    "full map walk": [("received", 35), ("received", 36), ("window", "RoleMapForm/scroll/texture", "endPosGo [Sprite map_end"),
+                      ("window", "MiniMapForm", 'playerPosLbl [Label "13.5,20.0"]')],
     "auto-fight settings and rewards": [("received", 857), ("window", "SettingForm", 'time_OffLineOnHook [Label "01:30:00"]'),
                                         ("window", "OffLineOnHookView", 'coinLab [Label "Coins: 900"]')],
-    "skill book": [("received", 425), ("received", 426), ("received", 165)],
+    "skill book": [("received", 425), ("received", 426), ("received", 165),
+                   ("window", "MainWindow/spells/main/cell1", "icon [Sprite spell_8001 ")],
     "settings and complaint": [("received", 857),
                                ("page", "/admin/SendComplaint", {"cType": "1", "cFrom": "3", "playerName": "Ann",
                                                                  "content": "Gate 5 & bridge = stuck"}),
@@ -104,7 +119,8 @@ CHECKS = {
                                ("dump", "main", "SettingForm kind=1085"),
                                ("dump", "main", "m_highQuality [Sprite toggle_bg a=1.00] [Toggle on]"),
                                ("dump", "main", "zov_WeakGuide kind=888"),
-                               ("dump", "main", 'text [Label "Tell us what the message is about."]')],
+                               ("dump", "main", 'text [Label "Tell us what the message is about."]'),
+                               ("window", "SettingForm", 'time_OffLineOnHook [Label "02:00:00"]')],
     "teleport list": [("received", 755), ("received", 756, 1, {"count": 2, "ids": [1, 2]}),
                       ("received", 132, 1, {"transmit_id": 1, "by_quest": False}),
                       ("dump", "main", "MapTeleportView kind=0"), ("dump", "main", 'mapName [Label "Red Fortress"]')],
@@ -113,10 +129,12 @@ CHECKS = {
                                    ("dump", "main", 'text [Label "Tap Red Fortress to travel there."]')],
     "auto-combat skills": [("received", 160), ("log", "prompt: The settings are saved."),
                            ("dump", "main", "AutoCombatSkillWindow kind=1078"), ("dump", "main", 'mlblName [Label "Siege ram"]')],
-    "experience lines": [("dump", "unstacked", "PromptExpBox kind=0"), ("dump", "unstacked", "Fighting power+2500")],
+    "experience lines": [("dump", "unstacked", "PromptExpBox kind=0", POWER_GAIN),
+                         ("dump", "unstacked", "Fighting power+2500", POWER_GAIN)],
     "skill book tips": [("received", 425, 1, {"spell_id": 6001}), ("dump", "main", "SkillBookTips kind=1016"),
                         ("dump", "main", 'name [Label "War cry book"]'), ("dump", "main", 'name [Label "War cry"]'), ("dump", "main", 'level [Label "Level:20'),
-                        ("dump", "main", 'use [Label "Career: Swordsman'), ("dump", "main", "JiNengWindow kind=1102")],
+                        ("dump", "main", 'use [Label "Career: Swordsman'), ("dump", "main", "JiNengWindow kind=1102"),
+                        ("absent", "JiNengWindow/content/BasicSkill/details", "btnLearn")],
     "spell upgrade": [("log", "prompt: No spell in this slot."), ("dump", "main", "yurk_SpellUpgradeView kind=0"),
                       ("dump", "main", 'name [Label "War cry"]')],
     "shows and hints": [("window", "yurk_SkillUnlockView", "icon0 [Sprite spell_6001 "),
@@ -134,7 +152,9 @@ CHECKS = {
     "hp potion": [("received", 66, 1, {"slot": 0, "num": 1}), ("window", "MainWindow/potions/hp", 'count [Label "4"]')],
     "bag and item tip": [("received", 66, 1, {"slot": 0, "num": 1}), ("dump", "main", "ItemTips kind=1013"),
                          ("dump", "main", 'itemName [Label "HP potion"]')],
-    "extension bag": [("received", 72, 1, {"type": 1, "tgt_type": 3})],
+    "extension bag": [("received", 72, 1, {"type": 1, "tgt_type": 3}), ("window", "EXBagForm/bags/grid/1000", 'name [Label "Bag 1"]'),
+                      ("window", "EXBagForm/bag/grid/1000", 'num [Label "4"]'),
+                      ("note", "the road leaves the move unanswered: the potions stay where the later steps use them")],
     "equipment tip": [("received", 76, 1, {"slot": 1}), ("window", "EquipTips", 'name [Label "Excellent  Dragon Blade    +3"]'),
                       ("window", "RoleBagForm/equip/grid/1005", "icon [Sprite item_2001 "),
                       ("window", "RoleBagForm/bag/grid/1001", "icon [Sprite item_3001 ")],
@@ -209,7 +229,7 @@ CHECKS = {
     "eidolon skills": [("received", 464, 1, {"cell": 0}), ("dump", "main", 'title [Label "Offspring"]'),
                        ("dump", "main", 'name [Label "Empty pearl"]'),
                        ("dump", "main", "tab_gather [Sprite tab_btn a=1.00] [Toggle on]"),
-                       ("dump", "unstacked", "can gather skills[/url]")],
+                       ("dump", "unstacked", "can gather skills[/url]", EIDOLON_BOX)],
     "eidolon cores": [("received", 460, 1, {"core": 1}), ("log", "prompt: The core is active."),
                       ("dump", "main", "cultivate")],
     "eidolon fashion": [("received", 462, 1, {"cell": 0}), ("received", 463, 1, {"kind": 60}), ("log", "prompt: The offspring is fused."),
@@ -222,7 +242,7 @@ CHECKS = {
              ("dump", "main", "PetBagWindow kind=1054"), ("dump", "main", "PetTips kind=1014")],
     "eidolons": [("received", 455, 1), ("received", 472, 1), ("received", 456, 1), ("dump", "main", "tazo_EidolonTableForm kind=238"),
                  ("dump", "main", 'name [Label "Blaze"]'), ("dump", "main", 'rich [Label "1520"]'),
-                 ("dump", "unstacked", "[url=ui:tazo_EidolonTableForm]")],
+                 ("dump", "unstacked", "[url=ui:tazo_EidolonTableForm]", EIDOLON_BOX)],
     "npc talk": [("dump", "quests", "quest key=1 type=900 status=1 progress=5/5"),
                  # The tracker marks the failed quest 901 with the status word 2 alone.
                  ("dump", "quests", "quest key=2 type=901 status=2 progress=0/1,0/1"),
@@ -267,12 +287,12 @@ CHECKS = {
                  ("dump", "main", 'npcName [Label "Recruiter"]'), ("dump", "main", "[00c64f]Varcas Barracks[-]"),
                  ("dump", "main", "ActivityInsideQueryForm kind=0"),
                  ("dump", "main", 'text [Label "Ann, the barracks muster at dawn."]')],
-    "instance gate": [("received", 144, 1, {"npc": 281513631416357, "talking": False}), ("received", 720, 1, {"npc": 281513631416357}),
-                      ("dump", "main", "SoulSquareForm kind=1050"), ("dump", "main", 'npcName [Label "Gatekeeper"]'),
+    "instance gate": [("received", 733), ("dump", "main", "SoulSquareForm kind=1050"), ("dump", "main", 'npcName [Label "Gatekeeper"]'),
                       ("dump", "main", 'content [Label "The Soul Square opens on the hour."]'),
                       ("dump", "main", 'name [Label "Band 1(Lv 1-Lv 39)"]'), ("dump", "main", 'name [Label "Band 2(Lv 40)"]'),
                       ("dump", "main", "select [Sprite select_mark")],
-    "instance results": [("dump", "main", "SoulSquareFinshWindow kind=1051"), ("dump", "main", 'exp [Label "Experience +12000"]'),
+    "instance results": [("received", 144, 1, {"npc": 281513631416357, "talking": False}),
+                         ("received", 720, 1, {"npc": 281513631416357}), ("dump", "main", "SoulSquareFinshWindow kind=1051"), ("dump", "main", 'exp [Label "Experience +12000"]'),
                          ("dump", "main", "DemonSquareSettlementForm kind=1041"), ("dump", "main", 'score [Label "140"]'),
                          ("dump", "main", "BloodyCastleSettlementForm kind=1045"), ("dump", "main", 'score [Label "Score 120"]'),
                          ("dump", "main", "PhantomtempleSettlementForm kind=1049"),
@@ -287,8 +307,8 @@ CHECKS = {
              ("dump", "main", "MazeSelectView kind=0"), ("dump", "main", "MazeTips kind=1081"),
              ("dump", "main", 'layer [Label "Layer 1 is spent today"]'), ("dump", "main", "MazeOverPanel kind=1082"),
              ("dump", "main", 'title [Label "Layer 1 cleared"]'), ("dump", "main", "[FFFFFF]3400")],
-    "wolf soul": [("received", 732), ("received", 726, 1, {"npc": 281513631416360}), ("dump", "main", 'wave [Label "Wave 1"]'),
-                  ("dump", "main", 'monsters [Label "Monsters 3/10"]'), ("dump", "main", 'points [Label "Points: 150"]'),
+    "wolf soul": [("received", 732), ("received", 726, 1, {"npc": 281513631416360}), ("dump", "main", 'wave [Label "Wave 1"]', WOLF_SOUL_WAVE),
+                  ("dump", "main", 'monsters [Label "Monsters 3/10"]', WOLF_SOUL_WAVE), ("dump", "main", 'points [Label "Points: 150"]'),
                   ("dump", "main", 'rank [Label "[00c64f]S"]'), ("dump", "main", "WolfSoulFinishView kind=1077"),
                   ("dump", "main", 'rank [Label "RANK S"]'), ("dump", "main", 'exp [Label "EXP:5000"]')],
     "hang-up view": [("dump", "main", "yurk_HangUpView kind=751"), ("dump", "main", 'hours [Label "00"]'),
@@ -302,7 +322,8 @@ CHECKS = {
                    ("dump", "main", "AddFriendsForm kind=1069"), ("dump", "main", 'name [Label "Cy"]'),
                    ("dump", "main", "added [Sprite friend_added_mark"), ("log", "prompt: The request is sent.")],
     "friend requests": [("received", 350, 1, {"guid": 281517926383642, "accept": True}), ("received", 356, 1, {"guid": 281517926383642}),
-                        ("dump", "main", "ApplicationFriendsForm kind=1086"), ("dump", "main", 'name [Label "Di"]')],
+                        ("dump", "main", "ApplicationFriendsForm kind=1086"), ("dump", "main", 'name [Label "Di"]'),
+                        ("absent", "ApplicationFriendsForm", 'name [Label "Di"]')],
     "ignore list": [("received", 352, 1, {"guid": 281517926383628}), ("received", 354, 1, {"guid": 281517926383628}),
                     ("dump", "main", 'name [Label "Friends (0/0)"]'), ("dump", "main", 'name [Label "Black list (0/1)"]'),
                     ("log", "prompt: Bo is on your black list now.")],
@@ -334,7 +355,7 @@ CHECKS = {
     "hosting": [("received", 583), ("dump", "main", "zov_HostingTableView kind=0", HOSTING_SUMMARY),
                 ("dump", "main", 'offlineTime [Label "1h 0min 0s "]', HOSTING_SUMMARY),
                 ("dump", "main", 'explbl [Label "2500 Experience"]', HOSTING_SUMMARY),
-                ("window", "zov_HostingTableView/remain", 'gold [Label "Gold"]')],
+                ("closed", "zov_HostingTableView")],
     "team view": [("received", 197, 1, {"goal": 0}), ("dump", "main", "wupa_TeamView kind=184"),
                   ("dump", "main", 'name [Label "Bo"]'), ("dump", "main", 'goal [Label "Dungeon run Daily run"]'),
                   ("dump", "main", 'age [Label "00:01:3'), ("dump", "main", 'age [Label "02:00:0')],
@@ -488,6 +509,8 @@ def group_problem(names):
 
 STEP_START = "[info] ui script: step "
 DUMP_WRITTEN = "[info] ui script: dump written to "
+START_DUMP_WRITTEN = "[info] ui script: step start dump written to "
+SCRIPT_LINE = "[info] ui script: "
 SCRIPT_ERROR = "[error] ui script: line "
 
 
@@ -594,6 +617,14 @@ class Step:
     def dumps(self):
         return [l[len(DUMP_WRITTEN):] for l in self.lines if l.startswith(DUMP_WRITTEN)]
 
+    def start_dump(self):
+        """The dump its step line wrote of the windows as the step found them: the first script
+        line after the start line (None: there is none)."""
+        for line in self.lines:
+            if line != self.start_line and line.startswith(SCRIPT_LINE):
+                return line[len(START_DUMP_WRITTEN):] if line.startswith(START_DUMP_WRITTEN) else None
+        return None
+
     def holds(self, t):
         return t is not None and self.start is not None and self.start <= t and (self.end is None or t < self.end)
 
@@ -675,14 +706,18 @@ class Dump:
 
 def checked_lines(check, dumps):
     """The lines of the dumps that a dump check ("dump", section, text) or a window check
-    ("window", "WINDOW[/WIDGET...]", text) looks at and that hold its text."""
+    ("window" or "absent", "WINDOW[/WIDGET...]", text) looks at and that hold its text."""
     kind, what, text = check[:3]
     if kind == "dump":
         return [l for d in dumps for l in d.lines if l.section == what and text in l.text]
+    return [l for l in widget_lines(what, dumps) if text in l.text]
+
+
+def widget_lines(what, dumps):
+    """The lines of the dumps in the window and below the widget "WINDOW[/WIDGET...]" names."""
     window, _, below = what.partition("/")
     widgets = tuple(below.split("/")) if below else ()
-    return [l for d in dumps for l in d.lines
-            if l.window == window and l.widgets and l.widgets[:len(widgets)] == widgets and text in l.text]
+    return [l for d in dumps for l in d.lines if l.window == window and l.widgets and l.widgets[:len(widgets)] == widgets]
 
 
 def kept_reason(check):
@@ -705,15 +740,26 @@ def describe(check):
         times = check[3] if len(check) > 3 else 1
         return "%s%s asked%s" % (what, fields_text(check[2] if len(check) > 2 else {}),
                                  " %d times" % times if times > 1 else "")
+    if kind == "closed":
+        return "%s closed" % what
+    if kind == "note":
+        return "nothing more: " + what
+    if kind == "absent":
+        return '%s without "%s"' % (what, check[2])
     if kind in ("dump", "window"):
         text = ('%s dump "%s"' if kind == "dump" else '%s "%s"') % (what, check[2])
         return text + (" (there before: %s)" % kept_reason(check) if kept_reason(check) else "")
     return 'log "%s"' % what.strip()
 
 
-def check_problem(check, received, pages, log, dumps=(), before=None):
+def open_in(dump, window):
+    """Whether the window of that name is open in a dump (Dump)."""
+    return any(l.window == window for l in dump.lines)
+
+
+def check_problem(check, received, pages, log, dumps=(), start=None):
     """What keeps a check from holding on a step's records, log lines and dumps (Dump), or None;
-    `before` is the last dump before the step (None: there is none)."""
+    `start` is the step's start dump (None: there is none)."""
     kind, what = check[0], check[1]
     if kind == "received":
         times = check[2] if len(check) > 2 else 1
@@ -732,15 +778,31 @@ def check_problem(check, received, pages, log, dumps=(), before=None):
             asked = what + fields_text(fields)
             return "the account service was %s" % ("not asked for " + asked if got == 0 else
                                                    "asked for %s only %d times" % (asked, got))
+    elif kind in ("dump", "window", "closed", "absent") and start is None:
+        return "no dump of the windows at the step's start: the step cannot be judged from its start"
     elif kind in ("dump", "window"):
         where = "in its %s section" % what if kind == "dump" else "in the window %s" % what
         lines = checked_lines(check, dumps)
         if not lines:
             return 'no window dump of the step has "%s" %s' % (check[2], where)
-        held = {l.key for l in before.lines} if before else set()
+        held = {l.key for l in start.lines}
         if not kept_reason(check) and all(l.key in held for l in lines):
-            return ('the window dumps of the step have "%s" %s only as the last dump before the step (%s) had it'
-                    % (check[2], where, os.path.basename(before.path)))
+            return ('the window dumps of the step have "%s" %s only as its start dump (%s) had it'
+                    % (check[2], where, os.path.basename(start.path)))
+    elif kind == "note":
+        return None
+    elif kind == "absent":
+        shown = [d for d in dumps if widget_lines(what, [d])]
+        if not shown:
+            return "no window dump of the step shows %s" % what
+        if checked_lines(check, shown[-1:]):
+            return 'the last window dump of the step that shows %s (%s) still has "%s" there' % (
+                what, os.path.basename(shown[-1].path), check[2])
+    elif kind == "closed":
+        if not any(open_in(d, what) for d in [start] + list(dumps)):
+            return "the window %s is open neither at the step's start nor in its dumps" % what
+        if not dumps or open_in(dumps[-1], what):
+            return "the window %s is still open in the last window dump of the step" % what
     elif not any(what in line for line in log):
         return 'the client\'s log of the step has no "%s"' % what.strip()
     return None
@@ -748,10 +810,9 @@ def check_problem(check, received, pages, log, dumps=(), before=None):
 
 def judge(steps, client_rc, limit, run):
     """Sets each step's outcome and cause."""
-    last = None  # the last dump of the steps before
     for step in steps:
-        before, dumps = last, [Dump(run, d) for d in step.dumps()]
-        last = dumps[-1] if dumps else last
+        dumps = [Dump(run, d) for d in step.dumps()]
+        start = Dump(run, step.start_dump()) if step.start_dump() else None
         if not step.lines:
             continue
         if step.ended == "failed":
@@ -764,10 +825,10 @@ def judge(steps, client_rc, limit, run):
             else:
                 step.cause = "not finished: the client ended with exit %d" % client_rc
         else:
-            problems = [p for p in (check_problem(c, step.received, step.pages, step.lines, dumps, before)
+            problems = [p for p in (check_problem(c, step.received, step.pages, step.lines, dumps, start)
                                     for c in CHECKS.get(step.name, [])) if p]
             step.outcome = "FAILED" if problems else "passed"
-            step.cause = "; ".join(problems)
+            step.cause = "; ".join(dict.fromkeys(problems))  # a missing start dump is said once
 
 
 def heading(step, total):
@@ -901,7 +962,7 @@ def main():
 
     names = road_steps(args.script)
     unknown = sorted(set(CHECKS) - set(names))
-    unchecked = [n for n in names if not CHECKS.get(n)]
+    unchecked = [n for n in names if not any(c[0] != "note" for c in CHECKS.get(n, []))]
     if not names or unknown:
         print("== the report cannot judge the road: %s" %
               ("%s has no step lines" % args.script if not names else "it has no step " + ", ".join(unknown)))
@@ -936,8 +997,8 @@ def main():
         print(heading(step, len(steps)))
         print(checked_line(step))
         for line in step.lines:
-            # The heading stands for the step's own start and end lines.
-            if line != step.start_line and not line.startswith(step.end_prefix):
+            # The heading stands for the step's own start and end lines and its start dump.
+            if line != step.start_line and not line.startswith(step.end_prefix) and not line.startswith(START_DUMP_WRITTEN):
                 print(line)
     print_records(args.run)
     failed = next((s for s in steps if s.outcome != "passed"), None)
@@ -951,9 +1012,11 @@ def main():
             took = "%6.1f s" % step.seconds if step.seconds is not None and step.outcome != "not reached" else " " * 8
             print("   %-11s %s  step %d %s" % (step.outcome, took, step.number, step.name))
     dumps = sum(len(s.dumps()) for s in steps)
-    print("   files in %s: client.log (the client's log), dumps/ (%d window dumps), requests.log, "
+    starts = sum(1 for s in steps if s.start_dump())
+    print("   files in %s: client.log (the client's log), dumps/ (%d window dumps, and the windows at %d steps' "
+          "starts), requests.log, "
           "account_service.log and game_server.jsonl (the peers' records), client.times and "
-          "account_service.times (when the log's and the account service's lines came)" % (args.run, dumps))
+          "account_service.times (when the log's and the account service's lines came)" % (args.run, dumps, starts))
     passed = sum(s.outcome == "passed" for s in steps)
     took = time.time() - args.started
     if failed:

@@ -71,13 +71,27 @@ void PrintUsage(std::ostream& out) {
            "  --frames N          stop after N frames (a whole number above 0)\n"
            "  --seconds S         stop after S seconds (a finite number, 0 or more)\n"
            "  --ui-script FILE    replay the UI script FILE, then stop (exit 1 after a window dump when a line fails)\n"
-           "  --dump-dir DIR      write the UI script's window dumps to DIR/dump-NN.txt (default: standard output)\n"
+           "  --dump-dir DIR      write the UI script's window dumps to DIR/dump-NN.txt (default: standard output),\n"
+           "                      and the windows at each step's start to DIR/step-NNN.txt\n"
            "  --package FILE      the application package (a zip) holding the package copy\n"
-           "  --set KEY=VALUE     a start-up setting, repeatable; the client reads these (src/host/README.md says\n"
-           "                      what each holds): ResUpdateSite, CSWebSite, PatchFileName, PatchPublicKey,\n"
-           "                      HttpCaFile, NetWorkOk, NetWorkWifi, MaxDownloadBytes, CollectionDataSalt,\n"
-           "                      ChatPassPhrase, SdkLoginReply, SdkPurchaseReply, AppFilesDir,\n"
-           "                      ModraUpdateFileName, ModraPackagePath\n"
+           "  --set KEY=VALUE     a start-up setting, repeatable (the last one of a key wins); the client reads\n"
+           "                      these (src/host/README.md has their table: each one's meaning, default and\n"
+           "                      what the main job passes):\n"
+           "      ResUpdateSite        the update site, scheme and host[:port] (default https://update.example.com)\n"
+           "      CSWebSite            the customer-service site of the complaint form, host[:port]\n"
+           "      PatchFileName        the hot-fix patch's file name (unset: no patch is fetched or loaded)\n"
+           "      PatchPublicKey       the Ed25519 key, 64 hex digits, of the patch's and module update's signatures\n"
+           "      HttpCaFile           a PEM file of the CAs that HTTPS trusts in place of the system's\n"
+           "      NetWorkOk            0: the device has no network (default 1)\n"
+           "      NetWorkWifi          0: a mobile network, the update asks before it downloads (default 1)\n"
+           "      MaxDownloadBytes     the largest download without a listed size, in bytes (default 536870912)\n"
+           "      CollectionDataSalt   the device statistics' signature salt, three characters (default 000)\n"
+           "      ChatPassPhrase       a whisper line holding it toggles the saved debug download mode\n"
+           "      SdkLoginReply        the SDK stand-in's sign-in answer, <uid>,<token> (unset: no answer)\n"
+           "      SdkPurchaseReply     the SDK stand-in's purchase answer: 1 paid, any other text shown\n"
+           "      AppFilesDir          the app files folder (default <data folder>/app_files)\n"
+           "      ModraUpdateFileName  the stored game-logic module update's file name (default libModra.so)\n"
+           "      ModraPackagePath     the built-in module's place in the package (default <package>/lib/libModra.so)\n"
            "  -h, --help          print this text and exit\n"
            "Without --frames, --seconds or --ui-script it runs until SIGINT or SIGTERM; either also stops a\n"
            "UI script run at its next frame (exit 128 + the signal's number).\n"
@@ -254,6 +268,7 @@ int main(int argc, char** argv) {
                 if (options.dumpDir) {
                     dumps.emplace(*options.dumpDir);
                     script.output = [&dumps](const std::string& text) { dumps->Write(text); };
+                    script.stepStartOutput = [&dumps](const std::string& text) { dumps->WriteStepStart(text); };
                 }
                 bool ok = script.Run(*options.uiScript);  // a failing line is logged there, once
                 const int stoppedBy = script.Stopped() ? static_cast<int>(gQuitSignal) : 0;

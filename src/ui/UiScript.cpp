@@ -286,6 +286,7 @@ void UiScript::RunLine(const std::string& line) {
             mInStep = true;
             mStep = w[1];
             mStepStart = mClock.now();
+            if (stepStartOutput) stepStartOutput(WindowDump::Dump());
             return;
         }
         plaf::Log::Info("ui script: " + shown);

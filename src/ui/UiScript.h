@@ -17,7 +17,9 @@
 // until the window is open, "wait-closed" until no window of that name is, "wait-shown" until
 // the object at PATH is there and active, "wait-text" until
 // the label or input at PATH holds TEXT (a part of its text). "step NAME" starts a step:
-// the lines up to the next step line or the end. Its end is logged with its time, as
+// the lines up to the next step line or the end. When `stepStartOutput` is set, the step line
+// writes there a dump of the windows as the step finds them, before any of its lines runs. Its
+// end is logged with its time, as
 // "ui script: step \"NAME\" passed in 2.5 s (at 10.1 s)", or "failed after" when one of its
 // lines fails.
 // A PATH is "<window or root object>/<child>/..."; windows are searched on the main, hint
@@ -71,6 +73,8 @@ public:
 
     // Where "dump" writes (default: standard output).
     std::function<void(const std::string&)> output;
+    // Where a step line writes the dump of the windows at the step's start (none: no dump).
+    std::function<void(const std::string&)> stepStartOutput;
     // Asked before every frame the script runs (null: never stop); the host's quit signal.
     std::function<bool()> stopRequested;
 

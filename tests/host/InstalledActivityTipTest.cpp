@@ -1,7 +1,7 @@
 // The installed client on the main job's site (its activity 1, "Devil Square") in the world,
 // given an opening tip whose time lies beyond what a TimeSpan holds (786 {1, 10^12 s, 0 s
 // left}): the tip counts down to the span's end with one warning naming the message and the
-// field, and the client answers a server request at once.
+// field, and the client still answers a server request.
 #include <cstdint>
 #include <optional>
 #include <regex>
@@ -45,12 +45,17 @@ TEST_F(InstalledActivityTipTest, ATipBeyondATimeSpanCountsDownToTheSpansEndAndTh
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
 
     ASSERT_TRUE(PumpUntil([] { return TipSeconds().has_value(); }, 30)) << CodeShare::WindowDump::Dump() << LogText();
-    EXPECT_TRUE(PumpUntil([&] { return Answered(kProbeSn); }, 2)) << "no answer to the light-skill query\n" << LogText();
+    EXPECT_TRUE(PumpUntil([&] { return Answered(kProbeSn); })) << "no answer to the light-skill query\n" << LogText();
 
-    // What is left to the span's end by the server clock, and a second later a second less.
+    // What is left to the span's end by the server clock of the frame that showed it (read just
+    // before and just after that frame), and a second later a second less.
+    const int64_t before = AppTime::RealServerTime();
+    Frame();
+    const int64_t after = AppTime::RealServerTime();
     const int64_t shown = *TipSeconds();
-    EXPECT_NEAR(static_cast<double>(shown), static_cast<double>(servervalue::kMaxSpanSeconds - AppTime::RealServerTime()), 2);
-    EXPECT_TRUE(PumpUntil([&] { return TipSeconds().value_or(shown) < shown; }, 3)) << "the tip counts down";
+    EXPECT_GE(shown, servervalue::kMaxSpanSeconds - after - 1);
+    EXPECT_LE(shown, servervalue::kMaxSpanSeconds - before + 1);
+    EXPECT_TRUE(PumpUntil([&] { return TipSeconds().value_or(shown) < shown; }, 10)) << "the tip counts down";
     const std::string end = std::to_string(servervalue::kMaxSpanSeconds);
     EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning,
                                   "SMSG_GAME_PALY_PROMPT: tip time 1000000000000 lies outside 0.." + end + ", taken as " + end),

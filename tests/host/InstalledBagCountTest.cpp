@@ -2,8 +2,9 @@
 // there are extension-bag kinds: 200 added bags (88) of a full bag's 124 cells, or a hero's
 // create message (62) listing 255 of them. The hero keeps the six the kinds hold, with one
 // warning naming the message and the field, so that the bag window (one cell per unit of the
-// bags' summed capacity) and the extension-bag window open at once.
-#include <chrono>
+// bags' summed capacity) and the extension-bag window open at once: within 2 s of the client's
+// frames, each counted at its frame rate whatever it takes in real time (a sanitizer build on a
+// busy machine spends a second on a frame that builds a window).
 #include <ostream>
 #include <string>
 
@@ -49,15 +50,14 @@ TEST_P(InstalledBagCountTest, ExtensionBagsBeyondTheirKindsAreNotKeptAndTheBagWi
         << storage->GetExBagSize() << " bags\n" << LogText();
     for (int i = 0; i < 30; ++i) Frame();  // the rest of the 88s, refused
 
-    const auto began = std::chrono::steady_clock::now();
-    const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(); };
-    CodeShare::UiScript ui({[this] { Frame(); }, seconds});
+    const CodeShare::UiScript::Clock frames = FrameClock();
+    CodeShare::UiScript ui(frames);
     ASSERT_TRUE(ui.RunText("click MainWindow/menu/buttons/OpenBagForm\n"
                            "wait-window RoleBagForm 2\n"
                            "click RoleBagForm/btnExpand\n"
                            "wait-window EXBagForm 2\n"))
         << ui.Error() << "\n" << LogText();
-    EXPECT_LT(seconds(), 2.0) << "the bag window and the extension-bag window";
+    EXPECT_LT(frames.now(), 2.0) << "the bag window and the extension-bag window: " << frames.now() * kFrameRate << " frames";
 
     EXPECT_EQ(storage->GetExBagSize(), PlayerDef::BagExCountMax);
     EXPECT_LE(storage->GetBagCapacity(), ItemStorage::kBagSize * (1 + PlayerDef::BagExCountMax));

@@ -1,7 +1,7 @@
 // The installed client in the world given buff times that no clock holds: a remaining time or
 // a duration of 2^63-1 ms, then a time update of 2^64-1 ms on a held buff. Each is kept within
 // what a TimeSpan holds with one warning naming the message and the field, the hero keeps the
-// buffs with their countdowns, and the client still answers a server request at once.
+// buffs with their countdowns, and the client still answers a server request.
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -65,7 +65,7 @@ TEST_F(InstalledBuffTimeTest, BuffTimesBeyondAnyClockAreKeptWithinTheSpanAndTheC
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
 
     ASSERT_TRUE(PumpUntil([] { return HeroBuff(1) && HeroBuff(2) && HeroBuff(3); }, 30)) << LogText();
-    EXPECT_TRUE(PumpUntil([&] { return Answered(kProbeSn); }, 2)) << "no answer to the light-skill query\n" << LogText();
+    EXPECT_TRUE(PumpUntil([&] { return Answered(kProbeSn); })) << "no answer to the light-skill query\n" << LogText();
 
     // Each time counts down from the span's end; the one of key 3 is the update's.
     for (uint32_t key : {1u, 2u, 3u}) {

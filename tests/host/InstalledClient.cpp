@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,8 @@
 #include "fixtures/RunGenerator.h"
 #include "host/ClientModules.h"
 #include "host/ClientObjects.h"
+#include "net/GameSession.h"
+#include "net/NetPacket.h"
 #include "net/PeerHarness.h"
 #include "peers/AccountServicePeer.h"
 #include "peers/UpdateSitePeer.h"
@@ -242,7 +245,7 @@ void InstalledClient::StartClient() {
     InstallClientModules();
     mInstalled = true;
     mDriver = std::make_unique<plaf::FrameDriver>();
-    mDriver->SetTargetFrameRate(30);
+    mDriver->SetTargetFrameRate(kFrameRate);
     plaf::GameObject::Create("AppStart")->AddComponent<AppStart>();
 }
 
@@ -297,6 +300,11 @@ bool InstalledClient::PumpUntil(const std::function<bool()>& done, double second
     return true;
 }
 
+CodeShare::UiScript::Clock InstalledClient::FrameClock() {
+    const int64_t first = mDriver->FrameCount();
+    return {[this] { Frame(); }, [this, first] { return static_cast<double>(mDriver->FrameCount() - first) / kFrameRate; }};
+}
+
 bool InstalledClient::Click(const std::string& path) {
     plaf::GameObject* target = CodeShare::UiScript::Resolve(path);
     if (!target) return false;
@@ -324,6 +332,24 @@ bool InstalledClient::Answered(uint64_t sn) const {
         if (r.is_object() && r.value("opcode", -1) == 28 && r.value("decoded", json::object()).value("sn", uint64_t{0}) == sn)
             return true;
     return false;
+}
+
+json InstalledClient::AwaitGoAhead(uint32_t n, double timeout) {
+    std::string hex;  // the body as the peer records it: u32 n, little-endian
+    for (int shift = 0; shift < 32; shift += 8) {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02x", (n >> shift) & 0xFFu);
+        hex += digits;
+    }
+    return {{"step", "expect"}, {"opcode", kGoAheadOpcode}, {"ignore", "all"}, {"timeout", timeout}, {"checks", {{"payload_hex", hex}}}};
+}
+
+void InstalledClient::SendGoAhead(uint32_t n) const {
+    NetPacket goAhead;
+    goAhead.Opcode = kGoAheadOpcode;
+    goAhead.Write(n);
+    GameSession* session = GameSession::Instance();
+    ASSERT_TRUE(session && session->SendPacket(goAhead)) << "the go-ahead " << n << " not sent";
 }
 
 std::vector<json> InstalledClient::GameRecords() const {

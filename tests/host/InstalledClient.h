@@ -32,6 +32,7 @@
 
 #include "data/Fixtures.h"
 #include "platform/Log.h"
+#include "ui/UiScript.h"
 
 namespace nettest {
 class ScriptedPeer;
@@ -51,6 +52,8 @@ namespace hosttest {
 class InstalledClient : public ::testing::Test {
 public:
     static constexpr uint32_t kCharacter = 9;
+    // The client's target frame rate.
+    static constexpr int kFrameRate = 30;
 
     // tests/peers/world_road.json, recording what it receives and answering pings.
     static nlohmann::json WorldRoad();
@@ -59,6 +62,13 @@ public:
     static nlohmann::json InTheWorldThen(const nlohmann::json& steps = nlohmann::json::array());
     // Changes every step of kind `step` anywhere in `script` (its connections and lists).
     static void ChangeSteps(nlohmann::json& script, const std::string& step, const std::function<void(nlohmann::json&)>& change);
+    // The test's own go-ahead to the game server, for a script whose next steps must wait
+    // until the test has seen what the steps before did, however slow the client is:
+    // AwaitGoAhead(n) is the script's step that waits for it (up to `timeout` s), SendGoAhead(n)
+    // sends it on the client's session: a message of an opcode the client never sends
+    // (kGoAheadOpcode), its body the u32 n.
+    static constexpr uint16_t kGoAheadOpcode = 65000;
+    static nlohmann::json AwaitGoAhead(uint32_t n, double timeout = 60);
 
 protected:
     InstalledClient();
@@ -83,6 +93,11 @@ protected:
     plaf::FrameDriver& Driver() { return *mDriver; }
     // Frames until `done` holds or `seconds` of real time pass; returns `done()`.
     bool PumpUntil(const std::function<bool()>& done, double seconds = 30);
+    // A UI script's clock on the client's frames (Frame) that counts each frame as 1/kFrameRate s
+    // from now on, whatever it takes in real time: a script's waits, and a test's bound on its
+    // `now`, are then numbers of the client's frames, the same on a slow machine (a sanitizer
+    // build on a busy one) as on a fast one.
+    CodeShare::UiScript::Clock FrameClock();
     // Clicks the object of a UI script path ("Window/child/..."); false when it is not there.
     bool Click(const std::string& path);
     // The main window stack's open window of that name, or none.
@@ -93,6 +108,8 @@ protected:
     static nlohmann::json Probe(uint64_t sn);
     // Whether the client's RPC answer (28) to the request of sequence number `sn` came.
     bool Answered(uint64_t sn) const;
+    // The test's own go-ahead n (SendGoAhead(n)) sent to the game server.
+    void SendGoAhead(uint32_t n) const;
 
     // The frames the game server received, one JSON record each (the peer's "record").
     std::vector<nlohmann::json> GameRecords() const;

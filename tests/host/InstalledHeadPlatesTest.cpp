@@ -43,8 +43,9 @@ json BoStep(float z) {
     return Send(40, fields);
 }
 
-// The team of Bo (at 90 % health) and the hero, then Bo and a wolf at full health; Bo walks
-// north, then the wolf drops to 40 % and Bo to 50 % (the member sync), and the wolf goes.
+// The team of Bo (at 90 % health) and the hero, then Bo and a wolf at full health; once the
+// test has seen their plates (its go-ahead 1), Bo walks north, then the wolf drops to 40 % and
+// Bo to 50 % (the member sync), and once the test has seen the bars move (2) the wolf goes.
 json Steps() {
     json team = {{"team", 3}, {"leader", kBoGuid},
                  {"members", json::array({{{"guid", kBoGuid}, {"name", "Bo"}, {"level", 35}, {"hp", 0.9}},
@@ -57,11 +58,11 @@ json Steps() {
                  {"cells64", {{"3", 1000}, {"4", 1000}}}};                    // HP, max HP
     json boHurt = {{"guid", kBoGuid}, {"level", 35}, {"hp", 0.5}, {"pos", {14.0, 0.0, 26.0}}};
     return json::array({
-        Send(221, json::array({json::array({"team_info", team})})), bo, wolf, Sleep(2),
+        Send(221, json::array({json::array({"team_info", team})})), bo, wolf, InstalledClient::AwaitGoAhead(1),
         BoStep(24), Sleep(0.5), BoStep(25), Sleep(0.5), BoStep(26), Sleep(1),
         // the wolf's HP alone (64-bit mask bit 3)
         Send(65, json::array({json::array({"u64", kWolfGuid}), json::array({"raw", "0800"}), json::array({"i64", 400})})),
-        Send(222, json::array({json::array({"team_member_sync", boHurt})})), Sleep(3),
+        Send(222, json::array({json::array({"team_member_sync", boHurt})})), InstalledClient::AwaitGoAhead(2),
         Send(63, json::array({json::array({"u64", kWolfGuid})})),
     });
 }
@@ -111,6 +112,7 @@ TEST_F(InstalledHeadPlatesTest, UnitsMadeInTheWorldCarryPlatesThatFollowTheirHea
     const std::string shown = PlateLines();
     for (const char* line : {"Name [Label \"Ann\"]", "Name [Label \"Bo\"]", "Name [Label \"Wolf\"]", "TeamHp [Sprite bar_bg"})
         EXPECT_NE(shown.find(line), std::string::npos) << line << "\n" << shown;
+    ASSERT_NO_FATAL_FAILURE(SendGoAhead(1));
 
     // Placed over Bo's head frame by frame: off its parking place, and moving as he walks.
     const float parked = UnitIcon2DManager::Instance()->posInValid.z;
@@ -124,6 +126,7 @@ TEST_F(InstalledHeadPlatesTest, UnitsMadeInTheWorldCarryPlatesThatFollowTheirHea
     // The wolf's HP message and Bo's member sync move the bars.
     EXPECT_TRUE(PumpUntil([&] { return std::fabs(Value(wolf->m_CreatureGO) - 0.4f) < 1e-4f; }, 10)) << Value(wolf->m_CreatureGO);
     EXPECT_TRUE(PumpUntil([&] { return std::fabs(Value(bo->hpExt) - 0.5f) < 1e-4f; }, 5)) << Value(bo->hpExt);
+    ASSERT_NO_FATAL_FAILURE(SendGoAhead(2));
 
     // Removing the wolf releases its plate: off the window, back to the free list.
     ASSERT_TRUE(PumpUntil([] { return !AppGame::Instance()->GetLocatableController(ObjGUID(kWolfGuid)); }, 10)) << LogText();

@@ -2,15 +2,17 @@
 // the login reply's token, refused tries 2 s apart and the reconnect dialog (also over the
 // character login's waiting box), a hero's create message that cannot be read, and the GM
 // check for the character chosen.
-#include <chrono>
+#include <memory>
 #include <vector>
 
 #include "app/AppGame.h"
+#include "app/MPEventManager.h"
 #include "control/GameState.h"
 #include "host/InstalledClient.h"
 #include "net/PeerHarness.h"
 #include "net/ReconnectManager.h"
 #include "peers/AccountServicePeer.h"
+#include "platform/Clock.h"
 #include "ui/UIMainLayer.h"
 #include "ui/WindowDump.h"
 
@@ -106,26 +108,41 @@ TEST_F(InstalledReconnectTest, ThreeRefusedTriesTwoSecondsApartOpenTheReconnectD
     ASSERT_NO_FATAL_FAILURE(Start(DroppedInTheWorld()));
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     ASSERT_TRUE(game->Finish()) << game->Output();  // the peer has closed its port
-
-    // The time of the drop, then of each try.
-    using Clock = std::chrono::steady_clock;
-    std::vector<Clock::time_point> times;
-    ASSERT_TRUE(PumpUntil([] { return !GameState::Instance().IsInWorld; })) << LogText();
-    times.push_back(Clock::now());
     ReconnectManager* reconnect = ReconnectManager::Instance();
     ASSERT_NE(reconnect, nullptr) << "the installed modules' manager";
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            if (reconnect->TriesMade() > static_cast<int>(times.size()) - 1) times.push_back(Clock::now());
-            return IsOpen("MessageBox");
-        },
-        20))
-        << LogText();
-    ASSERT_EQ(times.size(), 4u);
-    for (size_t i = 1; i < times.size(); ++i) {
-        double gap = std::chrono::duration<double>(times[i] - times[i - 1]).count();
-        EXPECT_GE(gap, 1.9) << "try " << i;
-        EXPECT_LE(gap, 3.0) << "try " << i;
+
+    // Judged by the manager's clock around the frames, not by how long they take: the frames
+    // that delivered a close to the manager (the drop, then each refused try's) and those that
+    // made a try, each with its start and end and the start of the frame before it.
+    struct Span {
+        double before, start, end;
+    };
+    auto closes = std::make_shared<int>(0);
+    MPEventManager::Instance()->AddEventHandlerOfObj(closes.get(), MPETypes::OnDisconnected,
+                                                     [closes](const MPEventArgs&) { ++*closes; });
+    std::vector<Span> closed, tried;
+    double before = plaf::Clock::AppTime();
+    const double deadline = before + 30;
+    while (!IsOpen("MessageBox")) {
+        ASSERT_LT(plaf::Clock::AppTime(), deadline) << "no reconnect dialog\n" << LogText();
+        const int closesBefore = *closes, triesBefore = reconnect->TriesMade();
+        const double start = plaf::Clock::AppTime();
+        Frame();
+        const Span span{before, start, plaf::Clock::AppTime()};
+        if (*closes > closesBefore) closed.push_back(span);
+        if (reconnect->TriesMade() > triesBefore) tried.push_back(span);
+        before = start;
+    }
+    MPEventManager::Instance()->RemoveAllMPEventHandlerOfObj(closes.get());
+    ASSERT_EQ(closed.size(), 4u) << "the drop and the three refusals";
+    ASSERT_EQ(tried.size(), 3u);
+    // Each try 2 s after the close before it, on the first frame past them: the try's frame
+    // ends 2 s or more after the close's frame starts, and the frame before it starts less than
+    // 2 s after the close's frame ends.
+    for (size_t i = 0; i < tried.size(); ++i) {
+        EXPECT_GE(tried[i].end - closed[i].start, ReconnectManager::kRetryDelay) << "try " << i + 1;
+        EXPECT_LT(tried[i].before - closed[i].end, ReconnectManager::kRetryDelay) << "try " << i + 1;
+        EXPECT_LT(tried[i].start, closed[i + 1].end) << "try " << i + 1 << " before its refusal";
     }
     EXPECT_EQ(reconnect->TriesMade(), ReconnectManager::kMaxTries);
     ExpectReconnectDialog();

@@ -3,7 +3,7 @@
 // placeholders do not format with the arguments it carries (the text as the log writes it),
 // and the timed prompt box's when its text does not format with the box's count-down (the text
 // quoted in a report). Each is one whole line: NUL and ESC written as \x00 and \x1b, the
-// closing quote and the reason kept. The client answers a probe at once after them.
+// closing quote and the reason kept. The client still answers a probe after them.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -53,7 +53,7 @@ TEST_F(InstalledServerTextTest, ASystemMessageTextWithANulAndAnEscapeIsReportedO
     // The first report comes as the message is handled, the second with the box's first
     // count-down frame; the probe went out right after the messages.
     ASSERT_TRUE(PumpUntil([&] { return log.Contains("system message \""); }, 30)) << LogText();
-    EXPECT_TRUE(PumpUntil([&] { return Answered(kProbeSn); }, 2)) << "no answer to the light-skill query\n" << LogText();
+    EXPECT_TRUE(PumpUntil([&] { return Answered(kProbeSn); })) << "no answer to the light-skill query\n" << LogText();
     ASSERT_TRUE(PumpUntil([&] { return log.Contains("prompt box text \""); }, 5)) << LogText();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

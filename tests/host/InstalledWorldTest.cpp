@@ -5,7 +5,7 @@
 // bar, as the window dump shows it; a guild chat link opens the chat panel on the guild
 // channel; the main view lives inside the main window from the hero's entry on, and its
 // activity button opens the activity hall.
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -23,6 +23,7 @@
 #include "hud/mainview/MainView.h"
 #include "host/InstalledClient.h"
 #include "platform/Component.h"
+#include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
 #include "ui/WindowDump.h"
@@ -69,7 +70,7 @@ TEST_F(InstalledWorldTest, ACreatureKilledByTheHeroFliesOutAwayFromTheHero) {
     json kill = json::array({
         {{"step", "creature_create"}, {"guid", kWolfGuid}, {"position", {kWolfAt.x, kWolfAt.y, kWolfAt.z}},
          {"cells64", {{"3", 500}}}},  // its HP
-        {{"step", "sleep"}, {"seconds", 1}},
+        AwaitGoAhead(1),             // the test has seen the wolf alive
         {{"step", "send"}, {"opcode", 150},
          {"fields", json::array({json::array({"u64", kWolfGuid}), json::array({"u64", kHeroGuid}),
                                  json::array({"string", "Ann"})})}},
@@ -81,6 +82,7 @@ TEST_F(InstalledWorldTest, ACreatureKilledByTheHeroFliesOutAwayFromTheHero) {
     ASSERT_NE(hero, nullptr);
     ASSERT_LT(FlatDistance(hero->PositionReal(), kHeroAt), 0.01f);
     ASSERT_EQ(WolfUnit()->HP(), 500);
+    ASSERT_NO_FATAL_FAILURE(SendGoAhead(1));
 
     ASSERT_TRUE(PumpUntil([] { return WolfUnit() && WolfUnit()->IsDead(); })) << LogText();
     EXPECT_TRUE(PumpUntil([] { return WolfUnit() && WolfUnit()->HP() == 0; }, 2))
@@ -107,7 +109,13 @@ TEST_F(InstalledWorldTest, DoAutoWayToAGroundPointOfTheMeshWalksThereAndTheServe
 
     ASSERT_TRUE(Hero::Instance().DoAutoWay()) << LogText();
     HeroController* hero = Hero::Instance().Controller();
-    ASSERT_TRUE(PumpUntil([&] { return FlatDistance(hero->PositionReal(), point) < 0.5f; }, 20))
+    size_t walkFrames = 0;  // the frames of the walk, and one look before them
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            ++walkFrames;
+            return FlatDistance(hero->PositionReal(), point) < 0.5f;
+        },
+        20))
         << "the hero stopped at (" << hero->PositionReal().x << ", " << hero->PositionReal().z << ")\n" << LogText();
     // The walk's end: the path stop carries where the hero stands then, and the move-to
     // stage counts as reached.
@@ -122,10 +130,12 @@ TEST_F(InstalledWorldTest, DoAutoWayToAGroundPointOfTheMeshWalksThereAndTheServe
     ASSERT_NE(GameState::Instance().MoveToAction, nullptr);
     EXPECT_TRUE(GameState::Instance().MoveToAction->IsStageReached());
 
-    // The walk's movement syncs, each nearer the point along the straight line of the mesh.
+    // The walk's movement syncs, each nearer the point along the straight line of the mesh: one
+    // on each frame that ends 0.1 s of walking since the last, so at least three on a walk of
+    // four frames or more, however long each frame takes.
     std::vector<json> syncs = Received(40);
     syncs.erase(syncs.begin(), syncs.begin() + static_cast<std::ptrdiff_t>(before));
-    ASSERT_GE(syncs.size(), 3u) << LogText();
+    ASSERT_GE(syncs.size(), std::min<size_t>(3, walkFrames > 2 ? walkFrames - 2 : 0)) << walkFrames << " frames\n" << LogText();
     float last = FlatDistance(kHeroAt, point);
     for (const json& sync : syncs) {
         const json& at = sync["decoded"]["position"];
@@ -165,16 +175,30 @@ TEST_F(InstalledWorldTest, AnEnergyTransferRunsTheCastBarsEmptyingBar) {
     NetBuffer start;
     start.Write(kTransferSpell);
     Hero::Instance().HanderReadNETbuffspell(start);
-    ASSERT_TRUE(PumpUntil([] { return InvertBarValue(CodeShare::WindowDump::Dump()).has_value(); }, 2))
+    ASSERT_TRUE(PumpUntil([] { return InvertBarValue(CodeShare::WindowDump::Dump()).has_value(); }, 10))
         << CodeShare::WindowDump::Dump();
-    const auto started = std::chrono::steady_clock::now();
-    EXPECT_GT(*InvertBarValue(CodeShare::WindowDump::Dump()), 0.9f);
-    ASSERT_TRUE(PumpUntil([] { return InvertBarValue(CodeShare::WindowDump::Dump()).value_or(1) < 0.6f; }, 6));
-    const std::string halfway = CodeShare::WindowDump::Dump();
-    EXPECT_GT(*InvertBarValue(halfway), 0.1f) << halfway;
-    EXPECT_TRUE(PumpUntil([] { return !InvertBarValue(CodeShare::WindowDump::Dump()); }, 8)) << "the bar ends with its time";
-    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    EXPECT_GT(took, 2.5) << "the channel's 3 s";
+    // Full when it comes, then on each frame what is left of the channel's 3 s by the client's
+    // clock (the driver's time of the frame), up to the first frame past them, where it goes:
+    // judged on the frames' own times, so that a slow frame moves the bar as far as it counts.
+    EXPECT_NEAR(*InvertBarValue(CodeShare::WindowDump::Dump()), 1.0f, 0.005f) << "full at the start";
+    const double began = Driver().Time();
+    double shownUpTo = 0;  // the channel's seconds at the last frame with the bar
+    std::string off;       // the first frame whose bar is not what is left
+    for (;;) {
+        Frame();
+        const double channel = Driver().Time() - began;
+        const std::optional<float> left = InvertBarValue(CodeShare::WindowDump::Dump());
+        if (!left) {
+            EXPECT_GE(channel, 2.99) << "the bar ends with its time";
+            break;
+        }
+        if (off.empty() && std::fabs(*left - (1 - channel / 3)) > 0.01)
+            off = std::to_string(*left) + " at " + std::to_string(channel) + " s of the channel";
+        shownUpTo = channel;
+        ASSERT_LT(channel, 10) << "the bar does not end";
+    }
+    EXPECT_EQ(off, "") << "the bar's value, against what is left of 3 s";
+    EXPECT_LT(shownUpTo, 3.0) << "the bar ends on the first frame past the channel's 3 s";
 }
 
 // The guild chat link opens the main window's chat panel, never shown before, on the guild

@@ -7,11 +7,14 @@
 // friends window from the button menu. Then opening tips (786) with an extreme time, length or
 // activity, each shown for some frames. Then the bag rounds: the hero entered with 255 extension
 // bags, and each round adds 200 more (88) before this test opens the bag window and its
-// extension-bag window, which must open within 2 s. Then 6,000 mutated bodies of every server
-// opcode of the client's declaration, seeded by a setting (a fixed seed by default), a third
-// of those of an opcode the road sends with
-// typed fields an extreme value in one integer field. The client stays connected and keeps
-// answering, and each message it refuses costs at most one report in its log.
+// extension-bag window, which must open within 2 s of the client's frames. Then the last mark,
+// at which this test reads the rounds' reports from the log before it sends the go-ahead that
+// the fuzzing waits for, so that the rounds' reports are those of the messages before that
+// mark, however slow the client is. Then 6,000 mutated bodies of every server opcode of the
+// client's declaration, seeded by a setting (a fixed seed by default), a third of those of an
+// opcode the road sends with typed fields an extreme value in one integer field. The client
+// stays connected and keeps answering, and each message it refuses costs at most one report
+// in its log.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -47,8 +50,9 @@ using nlohmann::json;
 // on the order the seed gives them.
 constexpr int kDefaultSeed = 86;
 constexpr int kMessages = 6000;
-// The marker of the fuzzing step's end, and the mark of each window round (its start: the
-// base plus the rounds still to come), both time syncs (tests/peers/game_server.py).
+// The marker of the fuzzing step's end, and the mark of each window round (its start) and the
+// last one after them (the base plus the marks still to come), both time syncs
+// (tests/peers/game_server.py).
 constexpr int32_t kMarkerZone = 12345;
 constexpr int64_t kMarkerStart = 1234567890;
 constexpr int32_t kSequenceZone = 23456;
@@ -99,15 +103,20 @@ TEST_F(ServerFuzzTest, MutatedBodiesOfEveryServerOpcodeLeaveTheClientConnectedAn
     ASSERT_EQ(tapped.size(), 2u);
     const uint64_t keeperGuid = keeper[0]["guid"];
 
-    // Each capacity: the friend application (its list request answered by the road's
-    // auto_rpc opens the friends window, the first time), then the mark at which this test
-    // opens its windows; the keeper's tap is answered, and this test's refusal of the
-    // application (350), its last step, ends the round.
+    // The friend application (its list request answered by the road's auto_rpc opens the
+    // friends window, the first time), the mark, and this test's refusal of the application
+    // (350) with its answer.
+    const json application = Send(349, json::array({Field("u64", kApplicant), Field("string", "Di")}));
+    const json mark = {{"step", "mark"}};
+    const json refused = {{"step", "expect"}, {"opcode", 350}, {"rpc", true}, {"timeout", 30}, {"ignore", "all"}};
+    const json answered = {{"step", "reply_rpc"}, {"fields", json::array()}};
+    // Each capacity: the application, then the mark at which this test opens its windows; the
+    // keeper's tap is answered, and the application's refusal, its last step, ends the round.
     json capacities = {{"state", Send(340, json::array({Field("u32", 60), Field("u32", 64)}))}};
-    capacities["then"] = json::array({Send(349, json::array({Field("u64", kApplicant), Field("string", "Di")})), {{"step", "mark"}}});
+    capacities["then"] = json::array({application, mark});
     for (const json& step : tapped) capacities["then"].push_back(step);
-    capacities["then"].push_back({{"step", "expect"}, {"opcode", 350}, {"rpc", true}, {"timeout", 30}, {"ignore", "all"}});
-    capacities["then"].push_back({{"step", "reply_rpc"}, {"fields", json::array()}});
+    capacities["then"].push_back(refused);
+    capacities["then"].push_back(answered);
     const json tips = {{"state", Send(786, json::array({Field("u8", 1), Field("now_s", 0), Field("u32", 3600)}))},
                        {"then", json::array({{{"step", "sleep"}, {"seconds", 0.2}}})}};
     // The hero enters with 255 extension bags of a full bag's cells; each round adds many more
@@ -115,10 +124,7 @@ TEST_F(ServerFuzzTest, MutatedBodiesOfEveryServerOpcodeLeaveTheClientConnectedAn
     // its extension-bag window, and its refusal ends the round.
     json bags = {{"state", Send(88, json::array({Field("u32", kFullBag)}))}, {"then", json::array()}};
     for (int i = 0; i < kAddedBags; ++i) bags["then"].push_back(Send(88, json::array({Field("u32", kFullBag)})));
-    bags["then"].push_back(Send(349, json::array({Field("u64", kApplicant), Field("string", "Di")})));
-    bags["then"].push_back({{"step", "mark"}});
-    bags["then"].push_back({{"step", "expect"}, {"opcode", 350}, {"rpc", true}, {"timeout", 30}, {"ignore", "all"}});
-    bags["then"].push_back({{"step", "reply_rpc"}, {"fields", json::array()}});
+    for (const json& step : {application, mark, refused, answered}) bags["then"].push_back(step);
 
     // Left out: the server messages whose accepted forms end the session or send the client
     // back to its login screen, which it then obeys: the kick (8), the character login reply
@@ -132,7 +138,10 @@ TEST_F(ServerFuzzTest, MutatedBodiesOfEveryServerOpcodeLeaveTheClientConnectedAn
                  {"exclude", {8, 21, 23, 859}},
                  {"spare_hero_create", true},
                  {"log", "fuzz.jsonl"},
-                 {"sequences", json::array({capacities, tips, bags})}};
+                 {"sequences", json::array({capacities, tips, bags})},
+                 // The last mark, and this test's go-ahead once it has read the rounds'
+                 // reports: no fuzzed body comes before.
+                 {"before_bodies", json::array({mark, AwaitGoAhead(1)})}};
     if (const char* opcodes = std::getenv("SERVER_FUZZ_OPCODES"); opcodes && *opcodes) fuzz["opcode_file"] = opcodes;
     json steps = keeper;
     for (const json& step : road["lists"]["activity_tips"]) steps.push_back(step);
@@ -169,7 +178,10 @@ TEST_F(ServerFuzzTest, MutatedBodiesOfEveryServerOpcodeLeaveTheClientConnectedAn
                              "wait-closed QIR_FriendsTableForm 5\n"
                              "click MessageBox/ButtonPanel/btn_confirm\n";
     // At each mark of the bag rounds (the last ones): the bag window and its extension-bag
-    // window, which must open within 2 s, then both closed and the application refused.
+    // window, which must open within 2 s of the client's frames (each counted at its frame rate:
+    // a frame that builds the windows takes a second of real time in a sanitizer build on a
+    // busy machine), the bag window's cells no more than the bag's and the six kept bags', then
+    // both closed and the application refused.
     const std::string openBags = "click MainWindow/menu/buttons/OpenBagForm\n"
                                  "wait-window RoleBagForm 2\n"
                                  "click RoleBagForm/btnExpand\n"
@@ -182,31 +194,41 @@ TEST_F(ServerFuzzTest, MutatedBodiesOfEveryServerOpcodeLeaveTheClientConnectedAn
     const auto began = std::chrono::steady_clock::now();
     const auto now = [began] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(); };
     CodeShare::UiScript ui({[this] { Frame(); }, now});
+    // The marks count down to the last one (0 to come), which follows the rounds.
     size_t rounds = 0;
-    for (int64_t left = -1; left != 0; ++rounds) {
-        const int64_t seen = left;
+    for (int64_t seen = -1;; ++rounds) {
+        int64_t left = seen;
         ASSERT_TRUE(PumpUntil(
             [&] {
                 left = AppTime::StartServerTime() - kSequenceStart;
                 return AppTime::OffsetServerTZ() == kSequenceZone && left != seen;
             },
             60))
-            << "no mark of a window round after the one with " << seen << " to come\n" << game->Output() << LogText();
-        if (left >= kBagRounds) {
-            ASSERT_TRUE(ui.RunText(open)) << "with " << left << " rounds to come: " << ui.Error() << "\n" << LogText();
+            << "no mark after the one with " << seen << " to come\n" << game->Output() << LogText();
+        seen = left;
+        if (left == 0) break;
+        if (left > kBagRounds) {
+            ASSERT_TRUE(ui.RunText(open)) << "at the mark with " << left << " to come: " << ui.Error() << "\n" << LogText();
             continue;
         }
         const double opening = now();
-        ASSERT_TRUE(ui.RunText(openBags)) << "with " << left << " rounds to come: " << ui.Error() << "\n" << LogText();
-        EXPECT_LT(now() - opening, 2.0) << "the bag windows, with " << left << " rounds to come";
-        ASSERT_TRUE(ui.RunText(closeBags)) << "with " << left << " rounds to come: " << ui.Error() << "\n" << LogText();
+        const CodeShare::UiScript::Clock frames = FrameClock();
+        CodeShare::UiScript bagUi(frames);
+        ASSERT_TRUE(bagUi.RunText(openBags)) << "at the mark with " << left << " to come: " << bagUi.Error() << "\n" << LogText();
+        EXPECT_LT(frames.now(), 2.0) << "the bag windows, at the mark with " << left << " to come (" << frames.now() * kFrameRate
+                                     << " frames, " << now() - opening << " s)";
+        const ItemStorage* storage = Hero::Instance().GetItemStorage();
+        ASSERT_NE(storage, nullptr);
+        EXPECT_LE(storage->GetBagCapacity(), kFullBag * (1 + PlayerDef::BagExCountMax)) << "the bag window's cells";
+        ASSERT_TRUE(ui.RunText(closeBags)) << "at the mark with " << left << " to come: " << ui.Error() << "\n" << LogText();
     }
     ItemStorage* storage = Hero::Instance().GetItemStorage();
     ASSERT_NE(storage, nullptr);
     EXPECT_EQ(storage->GetExBagSize(), PlayerDef::BagExCountMax);
 
-    // The windows read the capacities as the client holds them: the rounds' only reports are
-    // the capacities' own, one line for each field out of range, the tips' times beyond a
+    // At the last mark the client has handled every message of the rounds and no fuzzed body
+    // yet. The windows read the capacities as the client holds them: the rounds' only reports
+    // are the capacities' own, one line for each field out of range, the tips' times beyond a
     // span, and the one refusal of the extension bags beyond the last kind.
     std::string roundReports;
     size_t capacityWarnings = 0, bagWarnings = 0;
@@ -220,6 +242,7 @@ TEST_F(ServerFuzzTest, MutatedBodiesOfEveryServerOpcodeLeaveTheClientConnectedAn
     EXPECT_EQ(roundReports, "") << "reports of the window rounds beside the capacities' own";
     EXPECT_LE(capacityWarnings, rounds);
     EXPECT_EQ(bagWarnings, 1u);
+    ASSERT_NO_FATAL_FAILURE(SendGoAhead(1));
 
     const bool handledAll = PumpUntil(
         [] { return AppTime::OffsetServerTZ() == kMarkerZone && AppTime::StartServerTime() == kMarkerStart; }, 120);

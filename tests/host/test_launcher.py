@@ -106,7 +106,10 @@ class MovedClient(unittest.TestCase):
                    "--ui-script", script, *more, client=self.client)
 
     def test_the_window_dump_shows_the_hot_fix_status_then_its_question(self):
-        result = self.hot_fix_run(self.script("hotfix.uiscript", "wait 0.2\ndump\nwait 4\ndump\n"))
+        # Each dump waits for what it shows (the check's thirty retries take frames, as many on
+        # a slow client as on a fast one), not for a fixed time.
+        result = self.hot_fix_run(self.script("hotfix.uiscript", 'wait-text HotFixObject/ProgressLabel "CheckVersion" 30\n'
+                                                                 "dump\nwait-shown HotFixObject/HintPanel 30\ndump\n"))
         self.assertEqual(result.returncode, 0, result.stdout[-3000:])
         self.assertNotIn("built-in archive is missing", result.stdout)
         dumps = result.stdout.split("== main ==")
@@ -134,14 +137,21 @@ class MovedClient(unittest.TestCase):
         script = self.script("steps.uiscript", 'step "start"\nwait 0.2\ndump\nstep "click"\nclick Nowhere/button\n')
         result = self.hot_fix_run(script, "--dump-dir", dumps)
         self.assertEqual(result.returncode, 1, result.stdout[-3000:])
-        self.assertEqual(sorted(os.listdir(dumps)), ["dump-01.txt", "dump-02.txt"])
+        self.assertEqual(sorted(os.listdir(dumps)), ["dump-01.txt", "dump-02.txt", "step-001.txt", "step-002.txt"])
         self.assertNotIn("== main ==", result.stdout)
+        # Each step line writes the windows as the step finds them, named right after it.
+        for number, name in ((1, "start"), (2, "click")):
+            at = result.stdout.index("[info] ui script: step %s\n" % name)
+            self.assertTrue(result.stdout.startswith("[info] ui script: step %s\n[info] ui script: step start dump written to %s\n"
+                                                     % (name, os.path.join(dumps, "step-%03d.txt" % number)), at))
+        with open(os.path.join(dumps, "step-002.txt")) as f:
+            self.assertIn("== HotFixObject ==", f.read())
         with open(os.path.join(dumps, "dump-01.txt")) as f:
             self.assertIn("== HotFixObject ==\n  ProgressLabel", f.read())
         lines = [l for l in result.stdout.splitlines() if "ui script: " in l]
         first = lines.index("[info] ui script: dump written to " + os.path.join(dumps, "dump-01.txt"))
         self.assertEqual(lines[first - 1], "[info] ui script: dump")
-        self.assertRegex(lines[first + 1], r'^\[info\] ui script: step "start" passed in 0\.\d s \(at \d+\.\d s\)$')
+        self.assertRegex(lines[first + 1], r'^\[info\] ui script: step "start" passed in \d+\.\d s \(at \d+\.\d s\)$')
         failed = lines.index("[error] ui script: line 5: no such object: Nowhere/button")
         self.assertRegex(lines[failed + 1], r'^\[info\] ui script: step "click" failed after ')
         self.assertEqual(lines[failed + 2:failed + 4], ["[info] ui script: the windows when it failed",

@@ -157,7 +157,12 @@ class MainJob(unittest.TestCase):
             dumps = [line for line in f if line.strip() == "dump"]
         names = ["dump-%02d.txt" % i for i in range(1, len(dumps) + 1)]
         self.assertEqual([os.path.basename(p) for p in self.dump_files], names, "one file a dump line, in order")
-        self.assertEqual(sorted(os.listdir(os.path.join(self.run_dir, "dumps"))), sorted(names), "no other file")
+        # Each step line writes the windows as the step finds them, logged right after it.
+        steps = re.findall(r"^\[info\] ui script: step [^\n\"]+\n(.*)\n", self.log, re.M)
+        starts = ["step-%03d.txt" % i for i in range(1, len(steps) + 1)]
+        self.assertEqual(steps, ["[info] ui script: step start dump written to " + os.path.join(self.run_dir, "dumps", n)
+                                 for n in starts])
+        self.assertEqual(sorted(os.listdir(os.path.join(self.run_dir, "dumps"))), sorted(names + starts), "no other file")
         self.assertNotIn("== main ==", self.log, "no dump inside the log")
         self.assertEqual(self.output.count("== main =="), 1, "one dump printed")
         with open(self.dump_files[-1], encoding="utf-8") as f:
@@ -321,7 +326,7 @@ class MainJob(unittest.TestCase):
     def world_dumps(self):
         """The window dumps after the joystick walk up to the skill book's end (the settings, the
         attribute or else the potion step), each as its text up to the next script line."""
-        log = self.client_log[self.client_log.index("ui script: joystick"):].split(POTION_STEP, 1)[0]
+        log = self.client_log[self.client_log.index("ui script: step tap to walk\n"):].split(POTION_STEP, 1)[0]
         log = log.split(ATTRIBUTES_STEP, 1)[0].split(SETTINGS_STEP, 1)[0]
         return [part.split("[info] ui script:", 1)[0] for part in log.split(DUMP_WRITTEN)[1:]]
 
@@ -935,8 +940,8 @@ class MainJob(unittest.TestCase):
                                  r"\s+explbl \[Label \"2500 Experience\"\]", "the item row's hours and experience")
         claims = [r for r in self.received() if r["opcode"] == 583]
         self.assertEqual(len(claims), 1, "one claim, from the summary's button")
-        self.assertRegex(self.window(claimed, "zov_HostingTableView"), r"\n  remain\n",
-                         "the offline time left to cover turns the window to its purchase panel")
+        self.assertNotIn("zov_HostingTableView kind=", claimed,
+                         "the claim's answer leaves no valid hosting time: the window closes by itself")
         asked = [r["decoded"]["store_type"] for r in self.received() if r["opcode"] == 290]
         self.assertGreater(len(asked), 3, "the window asks the store's sell lists for its item rows")
 

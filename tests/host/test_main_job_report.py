@@ -5,8 +5,10 @@ the time limit, a client that failed after the last step, and roads the report c
 (a step it checks is missing, a step is in no group, checks nothing or does not end with a
 wait, the log's times are missing). Each step is judged on what came in its own time: a
 request, a page, a log line or a window line of another step's time does not count for it, nor
-does a dump line that the last dump before the step had at the same place (unless the check says
-why); a dump line's place is its section, window and widgets.
+does a dump line that the step's start dump (the windows as the step found them) had at the same
+place (unless the check says why); a dump line's place is its section, window and widgets; a
+window a step closes is open at its start and gone from its last dump, and a text a step must
+have removed is not in its last dump of that widget.
 The exit status, the first failed step named in the verdict, the headings with the line of
 what each step checks, the one dump printed and the summary; and the stamping of the
 client's output and of the account service's records."""
@@ -32,8 +34,9 @@ STEP_SECONDS = 2.0
 
 
 class RunFolder:
-    """A run folder whose log walks the road's steps, each STEP_SECONDS long; every check of a
-    step is met half a second into its time."""
+    """A run folder whose log walks the road's steps, each STEP_SECONDS long, each with the dump
+    of the windows at its start; every check of a step is met half a second into its time (a
+    window it closes is open at its start, a widget that must lack a text shows without it)."""
 
     def __init__(self, path, steps):
         self.path, self.steps = path, steps
@@ -67,6 +70,11 @@ class RunFolder:
         with open(os.path.join(self.path, "dumps", "dump-%02d.txt" % number), "a") as f:
             f.write(text)
 
+    def add_to_start(self, number, text):
+        """Adds `text` to the start dump of step NUMBER."""
+        with open(os.path.join(self.path, "dumps", "step-%03d.txt" % number), "a") as f:
+            f.write(text)
+
     def receive(self, opcode, decoded, at):
         self.opcodes.append((opcode, decoded, at))
 
@@ -78,6 +86,12 @@ class RunFolder:
         self.line("[info] ui script: dump")
         self.line("[info] ui script: dump written to " + name)
 
+    def start_dump(self, number, text):
+        name = os.path.join(self.path, "dumps", "step-%03d.txt" % number)
+        with open(name, "w") as f:
+            f.write(text)
+        self.line("[info] ui script: step start dump written to " + name)
+
     def walk(self, upto=None, fail_at=None, unfinished=None, missing=()):
         """Each step to `upto` (all by default); `fail_at` fails at a line, `unfinished` never
         ends; opcodes, pages, log texts and dump sections or windows in `missing` are never
@@ -86,11 +100,15 @@ class RunFolder:
             self.starts[name] = self.at
             self.line("[info] ui script: step " + name)
             during = self.at + 0.5
-            main, sections, windows = "", "", ""
+            main, sections, windows, closed = "", "", "", ""
             for check in report.CHECKS.get(name, []):
                 if check[1] in missing:
                     continue
-                if check[0] == "dump":
+                if check[0] == "closed":
+                    closed += "#9 %s kind=0 depth=9 open\n" % check[1]
+                elif check[0] == "absent":
+                    windows += self.window_lines(check[1], "x%d shown without it\n" % number)
+                elif check[0] == "dump":
                     # a line of the main stack's windows goes into the dump's own "main" section
                     if check[1] == "main":
                         main += self.checked_line(number, check[2])
@@ -107,6 +125,7 @@ class RunFolder:
                     self.pages += [(check[1], fields, during)] * (check[3] if len(check) > 3 else 1)
                 elif check[0] == "log":
                     self.line("[info] " + check[1] + "seen", during)
+            self.start_dump(number, "== main ==\nstep %d starts\n" % number + closed)
             self.at = during
             self.dump("== main ==\nstep %d's windows\n" % number + main + windows + sections)
             self.at += STEP_SECONDS - 0.5
@@ -179,13 +198,14 @@ class Report(unittest.TestCase):
         self.assertTrue(all(": passed in " in h for h in self.headings(out)))
         self.assertEqual(len(self.headings(out)), n)
         self.assertEqual(self.summary(out)[-1], "   passed         2.0 s  step %d %s" % (n, self.steps[-1]))
-        self.assertIn("files in %s: client.log (the client's log), dumps/ (%d window dumps)" % (self.run_dir, n), out)
+        self.assertIn("files in %s: client.log (the client's log), dumps/ (%d window dumps, and the windows at %d "
+                      "steps' starts)" % (self.run_dir, n, n), out)
         self.assertRegex(out.splitlines()[-1], r"^== passed: all %d steps of the road, in [56] s$" % n)
         self.assertEqual(out.count("== main =="), 1)
         self.assertIn("== the last window dump (%s/dumps/dump-%02d.txt):\n== main ==\nstep %d's windows\n"
                       % (self.run_dir, n, n), out)
         self.assertIn("session=<hidden> gsid=0", out)
-        self.assertNotIn("ui script: step ", out, "the headings stand for the steps' own lines")
+        self.assertNotIn("ui script: step ", out, "the headings stand for the steps' own lines and start dumps")
 
     def test_each_heading_is_followed_by_what_its_step_checks(self):
         self.folder.walk()
@@ -211,6 +231,9 @@ class Report(unittest.TestCase):
              'RoleBagForm/equip/grid/1005 "icon [Sprite item_2001 "'),
             (("dump", "main", "Owner [Label", "the stall stands since its announcement"),
              'main dump "Owner [Label" (there before: the stall stands since its announcement)'),
+            (("closed", "zov_HostingTableView"), "zov_HostingTableView closed"),
+            (("note", "the server answers no walk"), "nothing more: the server answers no walk"),
+            (("absent", "JiNengWindow/details", "btnLearn"), 'JiNengWindow/details without "btnLearn"'),
         ]
         for check, text in cases:
             with self.subTest(check=check):
@@ -287,9 +310,9 @@ class Report(unittest.TestCase):
                       self.heading_of(out, window_step))
         self.assertEqual(sum("FAILED" in h for h in self.headings(out)), 3)
 
-    def test_a_dump_line_the_last_dump_before_the_step_had_already_does_not_pass_it(self):
-        # A dump or window check holds on a line its step changed: one that the last dump before
-        # the step has not at the same place (section, window and widgets), unless it says why.
+    def test_a_dump_line_the_steps_start_dump_had_already_does_not_pass_it(self):
+        # A dump or window check holds on a line its step changed: one that the step's start dump
+        # has not at the same place (section, window and widgets), unless it says why.
         def first(pick):
             return next((i, c) for i, s in enumerate(self.steps, 1) for c in report.CHECKS.get(s, []) if i > 2 and pick(c))
         dump_step, dump = first(lambda c: c[:2] == ("dump", "main") and not report.kept_reason(c))
@@ -298,33 +321,115 @@ class Report(unittest.TestCase):
         line = RunFolder.checked_line(dump_step, dump[2])
         window_line = RunFolder.checked_line(window_step, window[2])
         elsewhere = window[1].split("/", 1)[0] + "/elsewhere"
-        cases = [  # the lines added, to the dump of which step, and whether the step then passes
-            ("the same line in the last dump before", dump_step, dump_step - 1, line, False),
-            ("the same line in an earlier dump", dump_step, dump_step - 2, line, True),
-            ("the text on another line", dump_step, dump_step - 1, line.replace(" y\n", " z\n"), True),
-            ("the same line in another section", dump_step, dump_step - 1, "== hint ==\n" + line, True),
-            ("the window's line at the same widget", window_step, window_step - 1,
+        at_start, before = RunFolder.add_to_start, RunFolder.add_to_dump
+        cases = [  # the lines added, where, for which step, and whether the step then passes
+            ("the same line in the step's start dump", dump_step, at_start, dump_step, line, False),
+            ("the same line in the last dump of the step before, gone at the start", dump_step, before, dump_step - 1,
+             line, True),
+            ("the text on another line", dump_step, at_start, dump_step, line.replace(" y\n", " z\n"), True),
+            ("the same line in another section", dump_step, at_start, dump_step, "== hint ==\n" + line, True),
+            ("the window's line at the same widget", window_step, at_start, window_step,
              RunFolder.window_lines(window[1], window_line), False),
-            ("the window's line at another widget", window_step, window_step - 1,
+            ("the window's line at another widget", window_step, at_start, window_step,
              RunFolder.window_lines(elsewhere, window_line), True),
-            ("a check that says why its state is there before", kept_step, kept_step - 1,
+            ("a check that says why its state is there before", kept_step, at_start, kept_step,
              RunFolder.window_lines(kept[1], RunFolder.checked_line(kept_step, kept[2])) if kept[0] == "window"
              else RunFolder.checked_line(kept_step, kept[2]), True),
         ]
-        for case, step, number, text, passes in cases:
+        for case, step, add, number, text, passes in cases:
             with self.subTest(case=case):
                 self.setUp()
                 self.folder.walk()
-                self.folder.add_to_dump(number, text)
+                add(self.folder, number, text)
                 rc, out = self.report()
                 self.assertEqual(rc, 0 if passes else 1, self.heading_of(out, step))
                 if not passes:
                     check = dump if step == dump_step else window
                     where = "in its main section" if check[0] == "dump" else "in the window " + check[1]
                     self.assertTrue(self.heading_of(out, step).endswith(
-                        ': the window dumps of the step have "%s" %s only as the last dump before the step '
-                        "(dump-%02d.txt) had it" % (check[2], where, number)), self.heading_of(out, step))
+                        ': the window dumps of the step have "%s" %s only as its start dump (step-%03d.txt) had it'
+                        % (check[2], where, number)), self.heading_of(out, step))
                     self.assertEqual(sum("FAILED" in h for h in self.headings(out)), 1)
+
+    def test_a_step_is_judged_from_its_own_start_not_from_the_step_befores_last_dump(self):
+        # The step before opens the window after its own last dump, and the step does nothing of
+        # its own: what it shows is all in its start dump, so it fails; without a start dump it
+        # cannot be judged from its start.
+        name = "quest finish"
+        step = self.steps.index(name) + 1
+        self.assertEqual(self.steps[step - 2], "item submission")
+        shown = "".join(RunFolder.checked_line(step, c[2]) for c in report.CHECKS[name] if c[:2] == ("dump", "main"))
+        self.folder.walk()
+        self.folder.add_to_start(step, shown)
+        rc, out = self.report()
+        self.assertEqual(rc, 1)
+        first = next(c for c in report.CHECKS[name] if c[0] == "dump")
+        self.assertIn(': the window dumps of the step have "%s" in its main section only as its start dump '
+                      "(step-%03d.txt) had it" % (first[2], step), self.heading_of(out, step))
+        self.assertEqual([h for h in self.headings(out) if "FAILED" in h], [self.heading_of(out, step)])
+
+        self.setUp()
+        self.folder.walk()
+        at = self.folder.log.index("[info] ui script: step " + name)
+        del self.folder.log[at + 1], self.folder.times[at + 1]
+        self.folder.write()
+        rc, out = self.report()
+        self.assertEqual(rc, 1)
+        self.assertTrue(self.heading_of(out, step).endswith(
+            ": no dump of the windows at the step's start: the step cannot be judged from its start"),
+            self.heading_of(out, step))
+
+    def test_a_window_the_step_closes_is_open_at_its_start_and_gone_from_its_last_dump(self):
+        step, check = next((i, c) for i, s in enumerate(self.steps, 1) for c in report.CHECKS.get(s, []) if c[0] == "closed")
+        window = "#9 %s kind=0 depth=9 open\n" % check[1]
+        last = step  # one dump a step, numbered as the steps
+        cases = [("open at the start, gone at the end", None, True),
+                 ("still open in its last dump", lambda: self.folder.add_to_dump(last, window), False),
+                 ("open only in its own dump before the last", None, True),
+                 ("never open", "missing", False)]
+        for case, change, passes in cases:
+            with self.subTest(case=case):
+                self.setUp()
+                self.folder.walk(missing=(check[1],) if change == "missing" else ())
+                if case == "open only in its own dump before the last":
+                    # the start dump without it, and a dump of its own with it before the last one
+                    with open(os.path.join(self.run_dir, "dumps", "step-%03d.txt" % step), "w") as f:
+                        f.write("== main ==\n")
+                    at = self.folder.log.index("[info] ui script: dump written to " +
+                                               os.path.join(self.run_dir, "dumps", "dump-%02d.txt" % last))
+                    extra = os.path.join(self.run_dir, "dumps", "dump-900.txt")
+                    with open(extra, "w") as f:
+                        f.write("== main ==\n" + window)
+                    self.folder.log.insert(at, "[info] ui script: dump written to " + extra)
+                    self.folder.times.insert(at, self.folder.times[at])
+                    self.folder.write()
+                elif callable(change):
+                    change()
+                rc, out = self.report()
+                self.assertEqual(rc, 0 if passes else 1, self.heading_of(out, step))
+                if not passes:
+                    self.assertIn("the window %s is" % check[1], self.heading_of(out, step))
+
+    def test_a_text_the_step_must_have_removed_is_not_in_its_last_dump_of_the_widget(self):
+        step, check = next((i, c) for i, s in enumerate(self.steps, 1) for c in report.CHECKS.get(s, []) if c[0] == "absent")
+        still = RunFolder.window_lines(check[1], "x %s y\n" % check[2])
+        cases = [("shown without it", None, True),
+                 ("still there", lambda: self.folder.add_to_dump(step, still), False),
+                 ("never shown", "missing", False)]
+        for case, change, passes in cases:
+            with self.subTest(case=case):
+                self.setUp()
+                self.folder.walk(missing=(check[1],) if change == "missing" else ())
+                if callable(change):
+                    change()
+                rc, out = self.report()
+                self.assertEqual(rc, 0 if passes else 1, self.heading_of(out, step))
+                if case == "still there":
+                    self.assertTrue(self.heading_of(out, step).endswith(
+                        'the last window dump of the step that shows %s (dump-%02d.txt) still has "%s" there'
+                        % (check[1], step, check[2])), self.heading_of(out, step))
+                elif not passes:
+                    self.assertTrue(self.heading_of(out, step).endswith("no window dump of the step shows " + check[1]))
 
     def test_a_dump_line_is_known_by_its_section_window_and_widgets(self):
         # A window's number is its place in the stack, which windows below it move; a label's
@@ -422,6 +527,8 @@ class Report(unittest.TestCase):
             ("a step in no group", road + '\nstep "a step of its own"\nwait 1\n', report.CHECKS,
              "the steps a step of its own are in no group"),
             ("a step without checks", road, dict(unchecked, credits=[]), "the steps credits check nothing of their own"),
+            ("a step with a note alone", road, dict(unchecked, credits=[("note", "why")]),
+             "the steps credits check nothing of their own"),
             ("a step that does not end with a wait", road + "\nclick MainWindow/menu/menuToggle\n", report.CHECKS,
              "the steps %s do not end with a wait of %g s" % (self.steps[-1], report.QUIET)),
             ("a step that ends with too short a wait", road + "\nwait 0.1\n", report.CHECKS,

@@ -12,6 +12,7 @@ SCRIPT is a JSON file, or a Python file that defines SCRIPT (the same structure 
 
   {"connections": [[step, ...], [step, ...]],   # one step list per accepted connection
    "record": "frames.jsonl",                    # optional: every received frame as a JSON line
+   "record_played": false,                      # true: the record has each step as played (see play)
    "ignore": [1],                               # opcodes `expect` skips (default: pings)
    "auto_pong": false | true | {"offset_ms": n},
    "accept_timeout": 30,
@@ -58,9 +59,10 @@ script's "switch") appends its steps to the first connection and its connections
   creature_create a creature's create message 62: guid, prototype, position, direction,
                 instance, spawn_id, walk {face, target, keep, index, points}, cells32 / cells64,
                 cut
-  fuzz          seed, count, exclude, burst, log, max_ping_gap, ping_timeout, sequences:
-                mutated bodies of every server opcode of the client's declaration, after
-                state messages with extreme values each followed by steps (see step_fuzz)
+  fuzz          seed, count, exclude, burst, log, max_ping_gap, ping_timeout, sequences,
+                before_bodies: mutated bodies of every server opcode of the client's
+                declaration, after state messages with extreme values each followed by steps,
+                and after the steps of before_bodies (see step_fuzz)
   effect_object_create a server-placed effect's create message 62 (object type 3): guid,
                 effect_args, position, direction, instance
 Field types: u8 u16 u32 u64 i8 i16 i32 i64 f32 f64 bool string bytes (hex) raw (hex, no count),
@@ -496,6 +498,8 @@ class Connection:
         self.inbox = queue.Queue()
         self.held = []  # messages a step looked at and left for the next one
         self.last_sn = None
+        self.playing = []  # the place of the step being played (see play)
+        self.record_played = script.get("record_played", False)
         self.closed = False
         self.reader = threading.Thread(target=self._read_loop, daemon=True)
         self.reader.start()
@@ -782,8 +786,9 @@ def step_when(conn, step, script):
     if opcode != step["opcode"]:
         conn.put_back((opcode, payload, fragmented))
         return
-    for inner in step["then"]:
-        STEPS[inner["step"]](conn, inner, script)
+    at = conn.playing
+    for index, inner in enumerate(step["then"]):
+        play(conn, inner, script, at + [index])
 
 
 def step_record(conn, step, script):
@@ -1880,7 +1885,7 @@ STEPS["effect_object_create"] = step_effect_object_create
 # ---------------------------------------------------------------- the fuzzing step
 # {"step": "fuzz", "seed": 1, "count": 3000, "exclude": [8], "burst": 16, "log": FILE,
 #  "max_ping_gap": 10, "ping_timeout": 15, "opcode_file": PATH, "spare_hero_create": false,
-#  "sequences": [{"state": SEND_STEP, "then": [step, ...]}, ...]}
+#  "sequences": [{"state": SEND_STEP, "then": [step, ...]}, ...], "before_bodies": [step, ...]}
 # First the sequences, in order: each plays its state message (a send step with "fields") once
 # for every extreme of each of its integer fields (fuzz_bodies.every_extreme), each time
 # followed by the steps of "then" (plain steps, no list names): what opens the windows that
@@ -1888,6 +1893,10 @@ STEPS["effect_object_create"] = step_effect_object_create
 # there sends the sequence marker (time sync 3: zone SEQUENCE_MARK[0], start SEQUENCE_MARK[1]
 # plus the number of marks still to come after this one), for a test that opens windows of its
 # own at each mark while the next steps wait for what those windows send (an expect).
+# Then the steps of "before_bodies" (plain steps, marks among them, counted with the
+# sequences' marks), once: a test that reads what the client did in the sequences gets a last
+# mark there and sends, only once it has read it, what the next step expects, so that no
+# mutated body reaches the client before that point however slow the client is.
 # Then it sends `count` mutated bodies of the server opcodes (fuzz_bodies.py; the opcodes of
 # the client's declaration, default ../../src/net/GameOpcode.h from here, less `exclude`) in
 # bursts of `burst` messages, seeded by the bodies this script sends for an opcode anywhere
@@ -1982,6 +1991,14 @@ class PingWatch:
         return self.last
 
 
+def plain_steps(steps, where):
+    """`steps` when each is a step of STEPS or a mark (no list names), else a ScriptFailure."""
+    for inner in steps:
+        if not isinstance(inner, dict) or (inner.get("step") not in STEPS and inner.get("step") != "mark"):
+            raise ScriptFailure(f"unknown step in {where}: {inner!r}")
+    return steps
+
+
 def sequence_plays(sequences):
     """(sequence, opcode, body) for each state message the sequences play, in order."""
     plays = []
@@ -1989,9 +2006,7 @@ def sequence_plays(sequences):
         state = sequence.get("state", {})
         if state.get("step") != "send" or "opcode" not in state or state.get("fields") is None:
             raise ScriptFailure(f"a fuzz sequence's state is a send step with an opcode and fields: {state!r}")
-        for inner in sequence.get("then", []):
-            if not isinstance(inner, dict) or (inner.get("step") not in STEPS and inner.get("step") != "mark"):
-                raise ScriptFailure(f"unknown step in a fuzz sequence: {inner!r}")
+        plain_steps(sequence.get("then", []), "a fuzz sequence")
         typed = typed_seed(state["fields"])
         if not typed[1]:
             raise ScriptFailure(f"a fuzz sequence's state has no integer field: {state!r}")
@@ -2019,6 +2034,7 @@ def step_fuzz(conn, step, script):
                if op not in set(step.get("exclude", []))]
     seeds, typed, hero = fuzz_seeds(script)
     plays = sequence_plays(step.get("sequences", []))
+    before_bodies = plain_steps(step.get("before_bodies", []), "a fuzz step's before_bodies")
     log = open(step["log"], "w", encoding="utf-8") if step.get("log") else None
     burst = max(1, step.get("burst", 16))
     spare_hero = step.get("spare_hero_create", False)
@@ -2029,18 +2045,25 @@ def step_fuzz(conn, step, script):
                                   "body_hex": body.hex()}) + "\n")
             log.flush()
 
+    marks = sum(1 for sequence, _, _ in plays for inner in sequence.get("then", []) if inner["step"] == "mark")
+    marks += sum(1 for inner in before_bodies if inner["step"] == "mark")
+
+    def play_plain(steps):
+        nonlocal marks
+        for inner in steps:
+            if inner["step"] == "mark":
+                marks -= 1
+                conn.send_packet(OP_TIME_SYNC, struct.pack("<iq", SEQUENCE_MARK[0], SEQUENCE_MARK[1] + marks))
+            else:
+                STEPS[inner["step"]](conn, inner, script)
+
     try:
-        marks = sum(1 for sequence, _, _ in plays for inner in sequence.get("then", []) if inner["step"] == "mark")
         for index, (sequence, opcode, body) in enumerate(plays):
             logged(index, opcode, "sequence", body)
             conn.send_packet(opcode, body)
-            for inner in sequence.get("then", []):
-                if inner["step"] == "mark":
-                    marks -= 1
-                    conn.send_packet(OP_TIME_SYNC, struct.pack("<iq", SEQUENCE_MARK[0], SEQUENCE_MARK[1] + marks))
-                else:
-                    STEPS[inner["step"]](conn, inner, script)
-        # The sequences' own steps read the pings meanwhile: the watch starts here.
+            play_plain(sequence.get("then", []))
+        play_plain(before_bodies)
+        # The steps above read the pings meanwhile: the watch starts here.
         watch = PingWatch(conn, step.get("max_ping_gap", 10))
         made = fuzz_bodies.messages(step.get("seed", 1), step.get("count", 3000), opcodes, seeds, hero, typed)
         if spare_hero:
@@ -3007,7 +3030,8 @@ STEPS["auto_rpc"] = step_auto_rpc
 
 # ---------------------------------------------------------------- the server
 
-def load_script(path, switch=None):
+def read_script(path):
+    """A script file as it stands: its connections (a plain step list is one) not yet laid out."""
     if path.endswith(".py"):
         script = runpy.run_path(path)["SCRIPT"]
     else:
@@ -3017,31 +3041,46 @@ def load_script(path, switch=None):
         script = {"steps": script}
     if "connections" not in script:
         script["connections"] = [script.get("steps", [])]
-    chosen = switch if switch is not None else script.get("switch")
-    if chosen:
-        variant = script.get("switches", {}).get(chosen)
-        if variant is None:
-            raise ScriptFailure(f"unknown switch {chosen!r}")
-        script["connections"] = ([list(script["connections"][0]) + variant.get("append", [])]
-                                 + script["connections"][1:] + variant.get("connections", []))
-    lists = script.get("lists", {})
+    return script
 
-    def expand(steps, depth=0):
-        if depth > 8:
-            raise ScriptFailure("step lists nest too deep")
-        if isinstance(steps, str):
-            if steps not in lists:
-                raise ScriptFailure(f"unknown step list {steps!r}")
-            steps = lists[steps]
-        out = []
-        for step in steps:
-            if isinstance(step, str):
-                out += expand(step, depth + 1)
-            elif step.get("step") == "when":
-                out.append(dict(step, then=expand(step.get("then", []), depth + 1)))
-            else:
-                out.append(step)
-        return out
+
+def switched_connections(script, switch=None):
+    """The script's connections with the switch chosen (or the script's own) applied: its steps
+    appended to the first connection, its connections after the others."""
+    chosen = switch if switch is not None else script.get("switch")
+    if not chosen:
+        return list(script["connections"])
+    variant = script.get("switches", {}).get(chosen)
+    if variant is None:
+        raise ScriptFailure(f"unknown switch {chosen!r}")
+    return ([list(script["connections"][0]) + variant.get("append", [])]
+            + script["connections"][1:] + variant.get("connections", []))
+
+
+def expand_steps(steps, lists, depth=0):
+    """A step list with the names of the script's lists in it (a name may stand for the whole
+    list) replaced by their steps, "when" steps' own included."""
+    if depth > 8:
+        raise ScriptFailure("step lists nest too deep")
+    if isinstance(steps, str):
+        if steps not in lists:
+            raise ScriptFailure(f"unknown step list {steps!r}")
+        steps = lists[steps]
+    out = []
+    for step in steps:
+        if isinstance(step, str):
+            out += expand_steps(step, lists, depth + 1)
+        elif step.get("step") == "when":
+            out.append(dict(step, then=expand_steps(step.get("then", []), lists, depth + 1)))
+        else:
+            out.append(step)
+    return out
+
+
+def load_script(path, switch=None):
+    script = read_script(path)
+    script["connections"] = switched_connections(script, switch)
+    lists = script.get("lists", {})
 
     def check(steps):
         for step in steps:
@@ -3050,10 +3089,22 @@ def load_script(path, switch=None):
             if step["step"] == "when":
                 check(step["then"])
 
-    script["connections"] = [expand(steps) for steps in script["connections"]]
+    script["connections"] = [expand_steps(steps, lists) for steps in script["connections"]]
     for steps in script["connections"]:
         check(steps)
     return script
+
+
+def play(conn, step, script, at):
+    """Plays one step of a connection's list. With the script's "record_played" the step is
+    recorded once it is done as {"conn": n, "played": KIND, "at": PLACE, "t": seconds}: PLACE is
+    its index in the connection's steps, followed by its index in a "when" step's own steps when
+    it is one of those, and the time is when it was done (an expectation's: when its message came).
+    What the peer played when, for a tool that replays a road without some of it."""
+    conn.playing = at
+    STEPS[step["step"]](conn, step, script)
+    if conn.record_played:
+        conn.recorder.write({"conn": conn.number, "played": step["step"], "at": at, "t": time.time()})
 
 
 def serve(script, listener, recorder):
@@ -3071,11 +3122,14 @@ def serve(script, listener, recorder):
         try:
             for index, step in enumerate(steps):
                 try:
-                    STEPS[step["step"]](conn, step, script)
+                    try:
+                        play(conn, step, script, [index])
+                    except OSError as e:
+                        raise ScriptFailure(f"socket: {e}") from None
                 except ScriptFailure as e:
-                    raise ScriptFailure(f"connection {number} step {index} ({step['step']}): {e}") from None
-                except OSError as e:
-                    raise ScriptFailure(f"connection {number} step {index} ({step['step']}): socket: {e}") from None
+                    failure = f"connection {number} step {index} ({step['step']}): {e}"
+                    recorder.write({"conn": number, "event": "failed", "reason": failure, "t": time.time()})
+                    raise ScriptFailure(failure) from None
             if not conn.closed:
                 conn.wait_closed(None)
         finally:

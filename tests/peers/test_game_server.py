@@ -218,6 +218,38 @@ class SessionTest(PeerTest):
                 client.close()
                 self.assertDone(peer)
 
+    def test_the_record_names_each_step_as_it_is_played_and_the_failure(self):
+        # With "record_played" each step played is recorded once done with its place, a when
+        # step's own steps under the when step's. A failure is recorded with its reason either way.
+        steps = [{"step": "when", "opcode": 25, "then": [{"step": "send", "opcode": 26, "payload_hex": "04"}]},
+                 {"step": "expect", "opcode": 20}, {"step": "send", "opcode": 21, "payload_hex": "00000000"},
+                 {"step": "expect", "opcode": 9}]
+        for played in (True, False):
+            with self.subTest(record_played=played):
+                peer = self.start({"steps": steps, "record_played": played})
+                client = self.connect(peer)
+                began = time.time()
+                client.send(25)
+                self.assertEqual(client.read_frame()[1], 26)
+                time.sleep(0.3)
+                asked = time.time()
+                client.send(20, struct.pack("<I", 9))
+                self.assertEqual(client.read_frame()[1], 21)
+                client.send(18)
+                code, out = peer.finish()
+                self.assertEqual(code, 1, out)
+                plays = [(r["played"], r["at"]) for r in peer.folder_records if "played" in r]
+                failures = [r for r in peer.folder_records if r.get("event") == "failed"]
+                self.assertEqual(len(failures), 1)
+                self.assertIn("connection 1 step 3 (expect): expected opcode [9], got 18", failures[0]["reason"])
+                if not played:
+                    self.assertEqual(plays, [])
+                    continue
+                self.assertEqual(plays, [("send", [0, 0]), ("when", [0]), ("expect", [1]), ("send", [2])])
+                times = {tuple(r["at"]): r["t"] for r in peer.folder_records if "played" in r}
+                self.assertTrue(began <= times[(0, 0)] <= times[(0,)] < asked <= times[(1,)] <= times[(2,)] <= time.time(),
+                                "each when it was done: the expectation when its message came")
+
     def test_expectation_not_met_fails_the_script(self):
         # A Python script module instead of JSON.
         peer = self.start('SCRIPT = {"steps": [{"step": "expect", "opcode": 9}]}\n', suffix=".py")
@@ -334,7 +366,7 @@ class FuzzTest(PeerTest):
                 game_server.sequence_plays([bad])
         self.assertEqual(len(game_server.sequence_plays([{"state": state, "then": [{"step": "mark"}]}])), 3)
 
-    def test_the_peer_plays_the_sequences_then_the_messages_then_the_marker_and_waits_for_a_ping(self):
+    def test_the_peer_plays_the_sequences_then_its_steps_before_the_bodies_then_the_bodies_and_the_marker(self):
         folder = tempfile.TemporaryDirectory()
         self.addCleanup(folder.cleanup)
         log = os.path.join(folder.name, "fuzz.jsonl")
@@ -346,7 +378,8 @@ class FuzzTest(PeerTest):
                                       "sequences": [{"state": state,
                                                      "then": [opener, {"step": "mark"},
                                                               {"step": "expect", "opcode": 733}]},
-                                                    {"state": tip}]},
+                                                    {"state": tip}],
+                                      "before_bodies": [opener, {"step": "mark"}, {"step": "expect", "opcode": 733}]},
                                      {"step": "close"}]})
         client = self.connect(peer)
         client.send(9, login_payload())
@@ -366,7 +399,15 @@ class FuzzTest(PeerTest):
                 else (None, None)
             if zone == game_server.SEQUENCE_MARK[0]:
                 marks.append(start - game_server.SEQUENCE_MARK[1])
-                client.send(733)  # what the test's windows send: the sequence waits for it
+                if marks[-1] == 0:
+                    # The last mark, before the bodies: nothing follows it until the go-ahead (a
+                    # check that a slow peer could only pass, never fail).
+                    self.assertEqual(client.plain, b"")
+                    client.sock.settimeout(0.5)
+                    with self.assertRaises(socket.timeout):
+                        client.raw_chunk()
+                    client.sock.settimeout(GUARD)
+                client.send(733)  # what the test's windows send: the next step waits for it
                 continue
             received.append((opcode, payload))
         client.send(1, struct.pack("<q", 0))
@@ -375,8 +416,8 @@ class FuzzTest(PeerTest):
         bag = [struct.pack("<II", v, 64) for v in (0, 0xFFFFFFFF, 0x7FFFFFFF)]
         self.assertEqual(received[:12], [m for body in bag + bank for m in ((340, body), (349, received[1][1]))])
         self.assertEqual(received[1][1], struct.pack("<Q", 3) + string("Di"))
-        self.assertEqual(marks, [5, 4, 3, 2, 1, 0], "each marker counts the marks left")
-        self.assertEqual(received[12:14], [(786, b"\x00"), (786, b"\xff")])
+        self.assertEqual(marks, [6, 5, 4, 3, 2, 1, 0], "each marker counts the marks left, the last one's too")
+        self.assertEqual(received[12:16], [(786, b"\x00"), (786, b"\xff"), (786, b"\x7f"), received[1]])
         with open(log, encoding="utf-8") as f:
             logged = [json.loads(line) for line in f]
         self.assertEqual([(r["opcode"], bytes.fromhex(r["body_hex"])) for r in logged],

@@ -9,7 +9,6 @@ import ssl
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import unittest
 
@@ -172,13 +171,19 @@ class Plain(unittest.TestCase):
             f.write("{not json")
         self.assertEqual(self.peer.get("/a.bin")[0].status, 200)
 
+    @staticmethod
+    def get_head_and_body(s, length):
+        """Sends a GET of /a.bin on the socket `s` and reads its answer up to `length` body bytes."""
+        s.sendall(b"GET /a.bin HTTP/1.1\r\nHost: x\r\n\r\n")
+        data = b""
+        while b"\r\n\r\n" not in data or len(data.split(b"\r\n\r\n", 1)[1]) < length:
+            data += s.recv(4096)
+        return data
+
     def test_stall_holds_after_n_bytes_then_sends_the_rest(self):
         self.peer.set_faults({"path": "/a.bin", "stall_after": 100, "stall_seconds": 0.3})
         with socket.create_connection(("127.0.0.1", self.peer.port), timeout=GUARD) as s:
-            s.sendall(b"GET /a.bin HTTP/1.1\r\nHost: x\r\n\r\n")
-            data = b""
-            while b"\r\n\r\n" not in data or len(data.split(b"\r\n\r\n", 1)[1]) < 100:
-                data += s.recv(4096)
+            data = self.get_head_and_body(s, 100)
             self.assertEqual(len(data.split(b"\r\n\r\n", 1)[1]), 100)
             s.settimeout(0.1)
             with self.assertRaises(socket.timeout):  # nothing more during the stall
@@ -203,22 +208,20 @@ class Plain(unittest.TestCase):
     def test_slow_body_and_overlap_detection(self):
         self.peer.set_faults({"path": "/a.bin", "bytes_per_second": 2000})
         start = time.monotonic()
-        results = []
-        threads = [threading.Thread(target=lambda: results.append(self.peer.get("/a.bin")[1]))
-                   for _ in range(2)]
-        for t in threads:
-            t.start()
-            time.sleep(0.05)
-        for t in threads:
-            t.join(GUARD)
+        self.assertEqual(self.peer.get("/a.bin")[1], DATA)
         self.assertGreaterEqual(time.monotonic() - start, 0.4)  # 1000 bytes at 2000/s, a lower bound
-        self.assertEqual(results, [DATA, DATA])
-        self.assertEqual([e["overlap"] for e in self.peer.requests()], [False, True])
+        # A GET while another is still being sent: the first is held after 100 bytes until its
+        # client hangs up, so the second comes while it is sent however slow this test is.
+        self.peer.set_faults({"path": "/a.bin", "count": 1, "stall_after": 100})
+        with socket.create_connection(("127.0.0.1", self.peer.port), timeout=GUARD) as held:
+            self.get_head_and_body(held, 100)
+            self.assertEqual(self.peer.get("/a.bin")[1], DATA)
+        self.assertEqual([e["overlap"] for e in self.peer.requests()], [False, False, True])
         # One after the other is never an overlap.
         self.peer.set_faults()
         self.peer.get("/a.bin")
         self.peer.get("/a.bin")
-        self.assertEqual([e["overlap"] for e in self.peer.requests()][2:], [False, False])
+        self.assertEqual([e["overlap"] for e in self.peer.requests()][3:], [False, False])
 
 
 class Tls(unittest.TestCase):

@@ -153,6 +153,31 @@ TEST_F(UiScriptTest, EachStepLogsItsOutcomeAndTimeAtItsEnd) {
     EXPECT_THAT(steps("wait 0.1\nclick Login/nothing\n"), ::testing::IsEmpty()) << "no step, no step lines";
 }
 
+TEST_F(UiScriptTest, AStepLineDumpsTheWindowsAsTheStepFindsThem) {
+    // Each step's start dump comes before any of its lines runs: what the step before did after
+    // its own last dump is in it, what the step itself does is not.
+    CodeShare::UiScript script(CodeShare::UiScript::SteppedClock());
+    std::vector<std::string> starts;
+    std::string dumped;
+    script.output = [&](const std::string& s) { dumped += s; };
+    script.stepStartOutput = [&](const std::string& s) { starts.push_back(s); };
+    ASSERT_TRUE(script.RunText("step one\ndump\ntype Login/account \"hero\"\nclick Login/ok\nstep two\n"
+                               "type Login/account \"other\"\ndump\n"))
+        << script.Error();
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_NE(starts[0].find("status [Label \"welcome\"]"), std::string::npos) << starts[0];
+    EXPECT_NE(starts[1].find("status [Label \"signed in as hero\"]"), std::string::npos) << starts[1];
+    EXPECT_NE(starts[1].find("account [Input \"hero\"]"), std::string::npos) << "the step's own typing is not in it";
+    EXPECT_NE(dumped.find("account [Input \"other\"]"), std::string::npos) << "the plain dumps go to the output";
+
+    // Without the sink, a step line writes nothing.
+    dumped.clear();
+    CodeShare::UiScript quiet(CodeShare::UiScript::SteppedClock());
+    quiet.output = [&](const std::string& s) { dumped += s; };
+    ASSERT_TRUE(quiet.RunText("step one\nwait 0.1\n")) << quiet.Error();
+    EXPECT_EQ(dumped, "");
+}
+
 // Notes the drag and the object it was released over.
 struct DropRecorder : plaf::DragDropItem {
     std::vector<std::string> seen;
