@@ -1,5 +1,6 @@
 // The opcode table: every registered opcode under its handler's name in its table, the empty
-// handlers, the pending ones with their one warning, and docs/handlers.md against the records.
+// handlers, that no handler is pending (a pending one would answer 2 and warn once), and
+// docs/handlers.md against the records.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -412,9 +413,9 @@ const Expected kOpcodes[] = {
     {880, "SMSG_EAGLE_CHANGE_ACTION_RESP", false, false},
 };
 
-// The opcodes whose handlers work now (connection and login; map entry; movement relays and
-// world objects; spell stages, cooldowns, modifiers, buffs; system messages; items and gains;
-// quests and cues).
+// The opcodes whose handlers work, grouped by subject (a set: the order does not count; the
+// first lines: connection and login; map entry; movement relays and world objects; spell
+// stages, cooldowns, modifiers, buffs; system messages; items and gains; quests and cues).
 const std::set<uint16_t> kBuilt = {2, 3, 6, 7, 8, 10, 15, 17, 19, 21, 23, 24, 26, 29, 57, 58,
                                    169, 170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 184, 575, 670, 673,
                                    30, 31, 32, 140, 439, 440,
@@ -539,8 +540,8 @@ TEST_F(HandlerTableTest, PendingHandlersAnswerTwoAndWarnOncePerOpcode) {
     EXPECT_EQ(log.Count(plaf::LogLevel::Warning), pending);
 }
 
-// Every other family is built: what is still pending belongs to the team and social handlers,
-// which are being built on their own (the list empties when they land).
+// Every family is built: each server opcode has a working handler or an empty one, none a
+// pending one.
 TEST_F(HandlerTableTest, NoRegistrationIsPending) {
     std::vector<std::string> pending;
     for (const HandlerRecord& r : HandlerRecords())

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Every file and folder the maintainer notes name exists in the tree, so that a move or a rename
-that leaves a note behind fails. The notes are README.md, docs/*.md and the folder notes
-src/**/README.md; a named path counts when it exists relative to the repository, to src/ or to
+that leaves a note behind fails, and no note names a file outside the project. The notes are
+docs/*.md and every README.md of the tree (the top one, bench/README.md, the folder notes
+src/**/README.md); a named path counts when it exists relative to the repository, to src/ or to
 the note's own folder, or ends a path of the tree (`rows/RowIO.h` in docs/data.md); a bare file
 name (`HandlerRecords.cpp`) counts when a file of that name exists anywhere in the tree.
 
@@ -13,10 +14,18 @@ What counts as a named path, in the prose of a note:
     "and/or" is no path);
   - in a code block, only the words that start with a folder of the repository.
 What does not: placeholders and patterns (`<Family>RowsTest.cpp`, `GameSession*.cpp`,
-`dump-NN.txt`), names in double quotes (templates, bundles and files of a run: "SFX/<name>",
-"GameSetting.ini"), addresses, absolute paths, files of other kinds (`worlddb.bin`,
-`client.log`), and what the build and the main job make (below build/, build-asan/ and a run's
-dumps/, and `compile_commands.json`).
+`dump-NN.txt`), benchmark names with their argument (`BM_Load/8`), names in double quotes
+(templates, bundles and files of a run: "SFX/<name>", "GameSetting.ini"), addresses, absolute
+paths (below), files of other kinds (`worlddb.bin`, `client.log`), and what the build and the
+main job make (below a build folder: build/, build-asan/ or any other build*/ that .gitignore
+leaves out; a run's dumps/; `compile_commands.json`).
+
+An absolute path, anywhere in a note (prose, backticks, quotes, code blocks), names what only one
+machine has, so it fails unless it lies in the system's own folders, where the operating system
+and its Debian packages keep their files (the set-up's among them: /usr/bin/python3,
+/usr/include/lz4.h, /etc/ssl/certs, /proc/self/exe, /dev/null), or is marked as an example: it
+holds a placeholder (`/tmp/<folder>`), or "e.g." or "for example" stands before it on its line.
+A path inside an address (https://host/a/b) or after a placeholder (`<temp>/x`) is not absolute.
 
   test_notes_paths.py [ROOT]   (default: this repository)
 """
@@ -35,25 +44,43 @@ KNOWN_EXTENSIONS = {"h", "hpp", "cpp", "c", "py", "md", "json", "txt", "sh", "la
                     "targets", "cmake"}
 # The top folders of the repository: in a code block only words starting with one of them count.
 TOP_FOLDERS = ("src/", "tests/", "docs/", "scripts/", "tools/", "bench/", "samples/", "./")
-# What the build and the main job make, which a fresh tree does not hold: the build folders, a
-# run's dumps/, and CMake's compile_commands.json.
-MADE_ROOTS = ("build/", "build-asan/", "dumps/")
+# What the build and the main job make, which a fresh tree does not hold: the build folders
+# (.gitignore's /build*/), a run's dumps/, and CMake's compile_commands.json.
+MADE_ROOT = re.compile(r"(build[\w-]*|dumps)/")
 MADE_FILES = {"compile_commands.json"}
+# An absolute path: a slash (or "~/") that starts a word, followed by a name. Not one inside a
+# word, an address or a relative path ("a/b", "https://h/a", "./data", "../x"), nor one that
+# follows a placeholder or an expansion ("<temp>/x", "${DIR}/x", "$(pwd)/x").
+ABSOLUTE = re.compile(r"(?<![\w:/.~>}\])$-])~?/[A-Za-z_][^\s`'\"(),;|]*")
+# The system's own folders, where the operating system and its packages keep their files.
+SYSTEM_ROOTS = ("/usr/", "/etc/", "/proc/", "/dev/", "/sys/")
+# What marks a path as an example: a placeholder in it, or one of the words before it on its line.
+EXAMPLE_PLACEHOLDER = re.compile(r"[<>*{}$]|\.\.\.|…")
+EXAMPLE_MARKS = ("e.g.", "for example")
+# A Google Benchmark name with its argument (`BM_Load/8`), which is no path.
+BENCHMARK_NAME = re.compile(r"BM_\w+/")
 # A placeholder or a pattern in a word.
 PLACEHOLDER = re.compile(r"[<>*{}$|=…\[\]]|\.\.\.|://|::|\bNN\b|^[/~-]")
-SKIPPED_DIRS = {".git", "build", "build-asan", "__pycache__"}
+SKIPPED_DIRS = {".git", "__pycache__"}
+
+
+def skipped(folder):
+    """Whether the walks leave a folder of the tree out: git's, Python's caches, a build folder."""
+    return folder in SKIPPED_DIRS or bool(MADE_ROOT.fullmatch(folder + "/"))
 
 
 def notes(root):
-    """The notes of the tree, as paths relative to `root`."""
+    """The notes of the tree, as paths relative to `root`: README.md, docs/*.md, then every other
+    README.md of the tree (bench/, src/**/)."""
     found = ["README.md"] if os.path.isfile(os.path.join(root, "README.md")) else []
     docs = os.path.join(root, "docs")
     if os.path.isdir(docs):
         found += sorted("docs/" + n for n in os.listdir(docs) if n.endswith(".md"))
-    for folder, dirs, files in os.walk(os.path.join(root, "src")):
-        dirs.sort()
-        if "README.md" in files:
-            found.append(os.path.relpath(os.path.join(folder, "README.md"), root))
+    for folder, dirs, files in os.walk(root):
+        dirs[:] = sorted(d for d in dirs if not skipped(d))
+        note = os.path.relpath(os.path.join(folder, "README.md"), root)
+        if "README.md" in files and note not in found:
+            found.append(note)
     return found
 
 
@@ -80,11 +107,11 @@ def extension(path):
 
 def candidate(word):
     """The path a word names, or None."""
-    if not word or PLACEHOLDER.search(word) or word in MADE_FILES:
+    if not word or PLACEHOLDER.search(word) or word in MADE_FILES or BENCHMARK_NAME.match(word):
         return None
     if word.startswith("./"):
         word = word[2:]
-    if not word or word.startswith(MADE_ROOTS):
+    if not word or MADE_ROOT.match(word):
         return None
     ext = extension(word)
     if ext:
@@ -137,13 +164,27 @@ def named_paths(text):
     return out
 
 
+def outside_paths(text):
+    """(line number, path) of every absolute path of a note's text that lies outside the system's
+    folders and is not marked as an example."""
+    out = []
+    for number, line in enumerate(text.split("\n"), 1):
+        for match in ABSOLUTE.finditer(line):
+            path = clean(match.group(0))
+            before = line[:match.start()].lower()
+            example = EXAMPLE_PLACEHOLDER.search(path) or any(mark in before for mark in EXAMPLE_MARKS)
+            if not path.startswith(SYSTEM_ROOTS) and not example:
+                out.append((number, path))
+    return out
+
+
 class Tree:
     """The files and folders of a tree, for the look-ups."""
 
     def __init__(self, root):
         self.paths, self.names, self.stems = set(), set(), set()
         for folder, dirs, files in os.walk(root):
-            dirs[:] = sorted(d for d in dirs if d not in SKIPPED_DIRS)
+            dirs[:] = sorted(d for d in dirs if not skipped(d))
             rel = os.path.relpath(folder, root)
             rel = "" if rel == "." else rel + "/"
             for d in dirs:
@@ -187,6 +228,16 @@ def missing(root):
     return out
 
 
+def outside(root):
+    """(note, line, path) of every absolute path of the notes under `root` that names a file
+    outside the project and the system's folders (outside_paths)."""
+    out = []
+    for note in notes(root):
+        with open(os.path.join(root, note), encoding="utf-8") as f:
+            out += [(note, line, path) for line, path in outside_paths(f.read())]
+    return out
+
+
 class NamedPaths(unittest.TestCase):
     def test_what_counts_as_a_path(self):
         cases = [
@@ -200,6 +251,7 @@ class NamedPaths(unittest.TestCase):
             ("`build/run/`, `dumps/dump-NN.txt`, `compile_commands.json`, https://example.com/a.md", []),
             ("`u8`/`u64`, and/or, Hash|Sort, `DBMgr::Instance().tblX`, `\"net/X.h\"`", ["and/or"]),
             ("    ninja -C build net_tests\n    scripts/tu_cost.py --build build\n", ["scripts/tu_cost.py"]),
+            ("`BM_ReceivePath/N` of bench/net_receive.cpp, `build-measure/.ninja_log`", ["bench/net_receive.cpp"]),
             ("```cpp\n// src/data/rows/MapRows.h\n#include \"data/CTableCache.h\"\n```", ["src/data/rows/MapRows.h"]),
         ]
         for text, paths in cases:
@@ -226,6 +278,39 @@ class NamedPaths(unittest.TestCase):
             lost = [(1, "tests/data/TableTest.cpp"), (2, "Row.cpp")]
             self.assertEqual(missing(root), [(note, line, path) for note in ("README.md", "docs/data.md")
                                              for line, path in lost])
+
+    def test_an_absolute_path_outside_the_system_folders_fails_unless_an_example(self):
+        cases = [
+            ("built by `CCACHE_DISABLE=1 /usr/bin/time -v /work/devbuild.sh <tree>`", ["/work/devbuild.sh"]),
+            ("through the lock: `/work/bin/lbuild cmake --build build`, or ~/bin/lbuild", ["/work/bin/lbuild", "~/bin/lbuild"]),
+            ("    cmake -S . -B /tmp/m\n    awk '{}' /tmp/m/.ninja_log\n", ["/tmp/m", "/tmp/m/.ninja_log"]),
+            ('the default "/opt/game/libModra.so"; /home/me/notes.txt.', ["/opt/game/libModra.so", "/home/me/notes.txt"]),
+            ("run with `/usr/bin/python3`; `/usr/include/lz4.h`, /etc/ssl/certs, /proc/self/exe, /dev/null", []),
+            ("a scratch folder, e.g. `/tmp/m`; for example /work/x.sh; `/tmp/<folder>`", []),
+            ("https://example.com/a/b, src/net/X.h, ./data, ../x, <temp>/mmo, ${DIR}/x, $(pwd)/y, a/b", []),
+            ("ceil(count / 8), `Name.h/.cpp`, `/`, `/\\.gch$/`", []),
+        ]
+        for text, paths in cases:
+            with self.subTest(text=text):
+                self.assertEqual([p for _, p in outside_paths(text)], paths)
+
+    def test_every_note_is_read_and_a_path_outside_the_project_is_found(self):
+        with tempfile.TemporaryDirectory() as root:
+            for path, text in (("README.md", "See bench/README.md.\n"), ("docs/x.md", "Nothing outside.\n"),
+                               ("bench/README.md", "Build through `/work/bin/lbuild`.\n"),
+                               ("tools/dbdump/README.md", "Run `/usr/bin/python3`.\n"),
+                               ("build-measure/README.md", "Made by the build: /work/x.\n")):
+                os.makedirs(os.path.dirname(os.path.join(root, path)) or root, exist_ok=True)
+                with open(os.path.join(root, path), "w", encoding="utf-8") as f:
+                    f.write(text)
+            self.assertEqual(notes(root), ["README.md", "docs/x.md", "bench/README.md", "tools/dbdump/README.md"])
+            self.assertEqual(outside(root), [("bench/README.md", 1, "/work/bin/lbuild")])
+            self.assertEqual(missing(root), [])
+
+    def test_no_note_names_a_path_outside_the_project(self):
+        found = outside(ROOT)
+        self.assertEqual(found, [], "absolute paths outside the project in the notes:\n" +
+                         "\n".join("%s:%d: %s" % entry for entry in found))
 
     def test_every_path_the_notes_name_exists(self):
         self.assertGreater(len(notes(ROOT)), 3, "no notes found under " + ROOT)
