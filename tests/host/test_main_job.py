@@ -74,6 +74,7 @@ STORE_STEP = "ui script: step store\n"
 NPC_SERVICES_STEP = "ui script: step npc services\n"
 QUEST_WALK_STEP = "ui script: step quest walk\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
+START_DUMP_WRITTEN = "[info] ui script: step start dump written to "
 ACTIVITY_TIP_STEP = "ui script: step activity tip\n"
 CAMPS_STEP = "ui script: step camps\n"
 ACTIVITY_HALL_STEP = "ui script: step activity hall\n"
@@ -108,8 +109,10 @@ class MainJob(unittest.TestCase):
         with open(os.path.join(cls.run_dir, "game_server.jsonl"), encoding="utf-8") as f:
             cls.records = [json.loads(line) for line in f if line.strip()]
         with open(os.path.join(cls.run_dir, "client.log"), encoding="utf-8", errors="replace") as f:
-            cls.log = f.read()
-        # The log with each window dump's text after the line that names its file.
+            cls.full_log = f.read()
+        # The log without the lines of the dumps at the steps' starts (their files are the
+        # report's), and that log with each window dump's text after the line that names its file.
+        cls.log = "".join(l for l in cls.full_log.splitlines(keepends=True) if not l.startswith(START_DUMP_WRITTEN))
         cls.dump_files, lines = [], []
         for line in cls.log.splitlines(keepends=True):
             lines.append(line)
@@ -149,8 +152,8 @@ class MainJob(unittest.TestCase):
             self.assertRegex(line, r"^== step %d/%d %s: passed in \d+\.\d s \(at \d+\.\d s\)$"
                              % (number, len(steps), re.escape(name)))
             self.assertRegex(summary[number - 1], r"^   passed +\d+\.\d s  step %d %s$" % (number, re.escape(name)))
-        self.assertIn("   files in %s: client.log (the client's log), dumps/ (%d window dumps)"
-                      % (self.run_dir, len(self.dump_files)), self.output)
+        self.assertIn("   files in %s: client.log (the client's log), dumps/ (%d window dumps, and the windows at %d "
+                      "steps' starts)" % (self.run_dir, len(self.dump_files), len(steps)), self.output)
 
     def test_the_dumps_go_to_files_named_in_the_log_and_only_the_last_is_printed(self):
         with open(os.path.join(ROOT, "scripts", "run.uiscript"), encoding="utf-8") as f:
@@ -158,7 +161,7 @@ class MainJob(unittest.TestCase):
         names = ["dump-%02d.txt" % i for i in range(1, len(dumps) + 1)]
         self.assertEqual([os.path.basename(p) for p in self.dump_files], names, "one file a dump line, in order")
         # Each step line writes the windows as the step finds them, logged right after it.
-        steps = re.findall(r"^\[info\] ui script: step [^\n\"]+\n(.*)\n", self.log, re.M)
+        steps = re.findall(r"^\[info\] ui script: step [^\n\"]+\n(.*)\n", self.full_log, re.M)
         starts = ["step-%03d.txt" % i for i in range(1, len(steps) + 1)]
         self.assertEqual(steps, ["[info] ui script: step start dump written to " + os.path.join(self.run_dir, "dumps", n)
                                  for n in starts])
