@@ -11,9 +11,11 @@ A maintainer's tool, run by hand (no test runs it); it needs the main job's targ
 tests/peers/world_road.json: the road's lists and its "in_world" switch laid out in one step
 list, with "record_played" on, so that the first run's record says when the peer played each
 step. The steps of the game server's that send the client something (SENDS: a message, an RPC
-reply, a created object, a login answer) are the answers of a road step: those of one part of
-the road (a list the road names, or a run of a connection's own steps) answer the step in whose
-time the peer played the last of them (the report's times: scripts/main_job_report.py).
+reply, a created object, a login answer, a new automatic answer) are the answers of a road step,
+part by part of the road (a list the road names, or a run of a connection's own steps): an answer
+answers the step in whose time the peer played it, the pushes a part opens with answer the step
+in whose time its first expected request came (or, in a part that expects none, the step of its
+last push), and the parts of PUSHED_AHEAD the later step they serve (answers_by_step).
 For each road step with answers (or those of --steps), the copy has each of them replaced by a
 sleep of no time, the rest of the peer's script left as it was.
 
@@ -45,9 +47,10 @@ import main_job_report as report  # noqa: E402
 ROAD = os.path.join(ROOT, "tests", "peers", "world_road.json")
 SWITCH = "in_world"
 UI_SCRIPT = os.path.join(ROOT, "scripts", "run.uiscript")
-# The game server's steps that send the client something.
+# The game server's steps that send the client something, or change what it answers a request
+# with from then on (auto_rpc).
 SENDS = {"send", "send_fragmented", "send_raw", "reply_rpc", "pong", "login_reply", "hero_create", "player_create",
-         "creature_create", "effect_object_create", "activity_tips"}
+         "creature_create", "effect_object_create", "activity_tips", "auto_rpc"}
 # A run's time: run_site.sh gives the client 300 s; its site and peers take a while more.
 RUN_TIMEOUT = 600
 # The parts of the road whose pushes serve a later step than the one in whose time they come:
