@@ -39,7 +39,8 @@ enum class MessageFamily {
     Team,
     Auction,
     Protocol,  // the RPC trailers and the tests' own messages (NetMessageTest.cpp)
-    // The lists of the folders above net/, each tested in the program of its folder.
+    // Then the lists added since, each tested in the program of its folder: those of the
+    // folders above net/, and any new list (of net/ too), each new one at the end.
     SpellPresentation,
     ItemGain,
     QuestCue,

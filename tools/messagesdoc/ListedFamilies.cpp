@@ -57,9 +57,18 @@ namespace {
 // check's samples do not fill).
 using UnlistedRecordTypes = netmsg::TypeList<RPCReqMetaInfo, RPCRespMetaInfo, PersonalShopResultReply,
                                              PersonalShopInfoReply, SellListReply>;
+
+// Those records, listed here and not in a header of src/.
+Family UnlistedRecords() {
+    Family family = MESSAGE_LIST_(UnlistedRecordTypes);
+    family.header = "tools/messagesdoc/ListedFamilies.cpp";
+    return family;
+}
 } // namespace
 
+// A new list adds its line here, anywhere: the sections are ordered by their headers.
 void AppendListedFamilies(std::vector<Family>& families) {
+    families.push_back(UnlistedRecords());
     families.push_back(MESSAGE_LIST_(ConnectionMessageTypes));
     families.push_back(MESSAGE_LIST_(WorldEntryMessageTypes));
     families.push_back(MESSAGE_LIST_(RequestMessageTypes));
@@ -104,8 +113,6 @@ void AppendListedFamilies(std::vector<Family>& families) {
     families.push_back(MESSAGE_LIST_(TeamHandlerMessageTypes));
     families.push_back(MESSAGE_LIST_(SkillBookMessageTypes));
     families.push_back(MESSAGE_LIST_(NpcMessageTypes));
-    families.push_back(MESSAGE_LIST_(UnlistedRecordTypes));
-    families.back().header = "tools/messagesdoc/ListedFamilies.cpp";
 }
 
 } // namespace messagelayouts
