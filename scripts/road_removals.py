@@ -243,6 +243,10 @@ def main():
     if unknown:
         print("== PUSHED_AHEAD names what the road has not: " + ", ".join(unknown))
         return 2
+    wanted = [n.strip() for n in args.steps.split(",")] if args.steps else None
+    if wanted and [n for n in wanted if n not in names]:
+        print("== no such steps: " + ", ".join(n for n in wanted if n not in names))
+        return 2
     print("== the road as it stands (%s)" % os.path.join(out_dir, "road"), flush=True)
     first = run_road(road, os.path.join(out_dir, "road"), build)
     if outcomes(first) != {n: "passed" for n in names}:
@@ -250,14 +254,7 @@ def main():
         print("== the road does not pass as it stands: nothing to compare with")
         return 1
     answers, named = answers_by_step(os.path.join(out_dir, "road", "run"), parts)
-    chosen = [n for n in names if n in answers]
-    if args.steps:
-        wanted = [n.strip() for n in args.steps.split(",")]
-        unknown = [n for n in wanted if n not in names]
-        if unknown:
-            print("== no such steps: " + ", ".join(unknown))
-            return 2
-        chosen = [n for n in chosen if n in wanted]
+    chosen = [n for n in names if n in answers and (not wanted or n in wanted)]
     print("== %d of the %d steps have answers; %d runs, %d at a time" % (len(answers), len(names), len(chosen), args.jobs),
           flush=True)
 
