@@ -1,5 +1,7 @@
-// The growth requests: enhancing equipment, amulets and wings, and the gem windows'. Each is a request whose reply
-// the growth window reads (u32 result; when 0 a byte outcome code; for code 1 a u32 level).
+// The growth requests: enhancing equipment, amulets and wings, the gem windows', composing,
+// the treasure upgrade, refining, synthesis and the pet converter. Every one but the one-way 821
+// has a reply, its layout in the record's comment; most replies (read by GrowthFlow::ReadReply)
+// are a u32 result and, when 0, a byte outcome code, for some with a u32 level after code 1.
 #pragma once
 
 #include "net/NetMessage.h"
