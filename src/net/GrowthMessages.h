@@ -1,7 +1,9 @@
-// The growth requests: enhancing equipment, amulets and wings, the gem windows', composing,
-// the treasure upgrade, refining, synthesis and the pet converter. Every one but the one-way 821
-// has a reply, its layout in the record's comment; most replies (read by GrowthFlow::ReadReply)
-// are a u32 result and, when 0, a byte outcome code, for some with a u32 level after code 1.
+// The growth requests: enhancing equipment, amulets and wings, the gem windows', the
+// regenerate, evolution, append and restore tabs and the wing append, composing, the treasure
+// upgrade, refining, the essence inlay, synthesis and the pet converter. Every one but the
+// one-way 821 has a reply. Most replies (read by GrowthFlow::ReadReply) are a u32 result and,
+// when 0, a byte outcome code, after which the enhancements 676, 686 and 735 give a u32 level
+// for code 1; a record's comment gives its reply where it differs from this.
 #pragma once
 
 #include "net/NetMessage.h"
