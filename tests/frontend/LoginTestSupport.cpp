@@ -117,8 +117,7 @@ bool LoginTest::Run(plaf::Task task, double maxFakeSeconds) {
 }
 
 std::string LoginTest::ClosedSite() {
-    // The port of a peer that has just ended.
-    return peertest::AccountServicePeer(BaseScenario(), ca->ServerCert(), ca->ServerKey()).Site();
+    return "127.0.0.1:" + std::to_string(peertest::ClosedPort());
 }
 
 void LoginTest::OpenWaitingBox() {

@@ -367,6 +367,8 @@ bool InstalledClient::HasReceived(int conn, int opcode) const {
 std::string InstalledClient::LogText() const {
     std::ostringstream out;
     for (const plaf::LogEntry& entry : log.Entries()) out << "[" << plaf::LogLevelName(entry.level) << "] " << entry.text << "\n";
+    // What the game server's script says of itself (a step that failed, a connection it closed).
+    if (game) out << "-- the game server:\n" << game->Output();
     return out.str();
 }
 

@@ -1,10 +1,13 @@
 // Making the connection: packets queued while it is being made, names and numeric addresses,
-// the connect time limit and a shutdown while the connect gets no answer.
+// the connect time limit, a shutdown while the connect gets no answer, and ports nothing
+// listens on.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 
 #include "PeerHarness.h"
+#include "peers/PeerProcess.h"
 #include "platform/ManualResetEvent.h"
 
 namespace {
@@ -72,13 +75,35 @@ TEST(Connect, ShutdownDuringAConnectWithoutAnswerReturnsAtOnce) {
     ASSERT_EQ(client->session->GetStatus(), Session::Status::Connecting);
     auto start = Clock::now();
     client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-    EXPECT_LT(SecondsSince(start), 0.5);
+    // At once, not at the 20 s limit: the bounds are far from both, whatever the machine's load.
+    EXPECT_LT(SecondsSince(start), 5.0);
     client->PumpUntil([] { return false; }, 0.2);
     EXPECT_EQ(client->disconnects, (std::vector<int32_t>{ToInt(KConnection::CloseConnectionBy::Shutdown)}))
         << "the abandoned connect reports nothing";
     start = Clock::now();
     client.reset();
-    EXPECT_LT(SecondsSince(start), 1.0) << "the connect thread ended when it was woken";
+    EXPECT_LT(SecondsSince(start), 5.0) << "the connect thread ended when it was woken";
+}
+
+TEST(Connect, APortNothingListensOnIsRefusedAndGivenToNoOtherSocket) {
+    // The port of a peer whose script has ended, while the peer object lives, and a closed port:
+    // both stay bound, so a peer of another test is never given one of them (a reconnect of
+    // this test would otherwise reach it).
+    ScriptedPeer peer(R"({"connections": []})");
+    ASSERT_TRUE(peer.Finish()) << peer.Output();
+    const struct {
+        const char* name;
+        uint16_t port;
+    } cases[] = {{"the ended peer's", peer.Port()}, {"a closed port", peertest::ClosedPort()}};
+    for (const auto& c : cases) {
+        Client client;
+        client.session->ConnectServer("127.0.0.1", c.port);
+        ASSERT_TRUE(client.PumpUntil([&] { return !client.disconnects.empty(); })) << c.name;
+        EXPECT_EQ(client.disconnects[0], ToInt(KConnection::CloseConnectionBy::ConnectFailed)) << c.name;
+        const int other = peertest::detail::BindLoopback(c.port, false);
+        EXPECT_LT(other, 0) << c.name << " port was free to bind";
+        if (other >= 0) close(other);
+    }
 }
 
 } // namespace

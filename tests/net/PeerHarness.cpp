@@ -1,5 +1,7 @@
 #include "PeerHarness.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,10 +18,14 @@ ScriptedPeer::ScriptedPeer(const std::string& scriptJson) {
     std::string peer = std::string(CLIENT_SOURCE_DIR) + "/tests/peers/game_server.py";
     mPeer = std::make_unique<peertest::detail::PeerChild>();
     mPeer->Start({"/usr/bin/python3", peer, scriptPath}, "game_server.py", mDir, true);
+    // The peer listens with SO_REUSEPORT, so this socket can share its port.
+    mPortHold = peertest::detail::BindLoopback(mPeer->Port(), true);
+    if (mPortHold < 0) throw std::runtime_error("cannot hold the game server's port " + std::to_string(Port()));
 }
 
 ScriptedPeer::~ScriptedPeer() {
     mPeer.reset();
+    close(mPortHold);
     std::error_code ignored;
     std::filesystem::remove_all(mDir, ignored);
 }

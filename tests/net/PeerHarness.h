@@ -21,6 +21,10 @@ class PeerChild;
 namespace nettest {
 
 // Runs tests/peers/game_server.py with a JSON script; the port comes from its "PORT n" line.
+// The port stays this peer's while the object lives, after the script's end too: a socket
+// bound to it, never listening, keeps the system from giving it to another process, so that a
+// client still trying it (a reconnect after the last connection) is refused, and a peer of
+// another test started meanwhile never gets this test's client.
 class ScriptedPeer {
 public:
     explicit ScriptedPeer(const std::string& scriptJson);
@@ -38,6 +42,7 @@ public:
 private:
     std::string mDir;
     std::unique_ptr<peertest::detail::PeerChild> mPeer;
+    int mPortHold = -1;
 };
 
 // The text of a script under tests/peers/.

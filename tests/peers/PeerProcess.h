@@ -1,11 +1,14 @@
-// Test support shared by the loopback peers: a scratch folder and a child process started
-// without a shell.
+// Test support shared by the loopback peers: a scratch folder, a child process started
+// without a shell, and ports held so that nothing else is given them.
 #pragma once
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +31,26 @@ inline std::string MakeTempDir(const char* prefix) {
     std::string tmpl = (std::filesystem::temp_directory_path() / (std::string(prefix) + ".XXXXXX")).string();
     if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
     return tmpl;
+}
+
+// A TCP socket bound to `port` on loopback (0: one the system picks) that never listens: no
+// connection reaches it, and no other process is given the port while it is open. With
+// `besideListener` it shares its port with a listener that set SO_REUSEPORT. -1 when the port
+// cannot be bound.
+inline int BindLoopback(uint16_t port, bool besideListener) {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    const int on = 1;
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(port);
+    if ((besideListener && setsockopt(fd, SOL_SOCKET, SO_REUSEPORT, &on, sizeof(on)) != 0) ||
+        bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 // Starts argv[0] (a full path) with no shell; stdout goes to `stdoutFd` (-1: /dev/null),
@@ -168,3 +191,19 @@ private:
 };
 
 } // namespace peertest::detail
+
+namespace peertest {
+
+// A loopback port where nothing listens, refused for the rest of the process: its socket stays
+// bound until the process ends, so the system gives the port to no peer of another test
+// (a port only closed again may be given to the next peer that asks for any).
+inline uint16_t ClosedPort() {
+    const int fd = detail::BindLoopback(0, false);
+    if (fd < 0) throw std::runtime_error("no loopback port to bind");
+    sockaddr_in addr{};
+    socklen_t len = sizeof(addr);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    return ntohs(addr.sin_port);
+}
+
+} // namespace peertest

@@ -3157,6 +3157,12 @@ def main(argv=None):
 
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    if args.port == 0:
+        # The port the system picks may be held by a socket of the test that started us, bound
+        # but never listening (SO_REUSEPORT lets the two share it): when the script ends and
+        # this listener closes, the port stays that test's, and a client still trying it is
+        # refused instead of reaching the peer of another test given the freed port.
+        listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEPORT, 1)
     listener.bind(("127.0.0.1", args.port))
     full_backlog = script.get("full_backlog", False)
     listener.listen(0 if full_backlog else 4)

@@ -107,7 +107,7 @@ TEST_F(HttpStreamTest, NoAnswerThrows) {
     auto stranger = Https(true);
     plaf::Settings::Set("HttpCaFile", ca->CaFile());
     const std::string urls[] = {
-        "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/a.bin",
+        "http://127.0.0.1:" + std::to_string(peertest::ClosedPort()) + "/a.bin",
         "http://127.0.0.1:" + std::to_string(silent.port) + "/a.bin",  // no headers within the time-out
         stranger->Url("/a.bin"),                                        // a certificate of an unknown CA
     };

@@ -104,7 +104,7 @@ TEST_F(WebRequestTest, FailuresAreHttpOrNetworkErrors) {
         {site->Url("/missing.bin"), 404, true, "HTTP 404"},
         {site->Url("/busy.bin"), 503, true, "HTTP 503"},
         {site->Url("/"), 404, true, "HTTP 404"},
-        {"http://127.0.0.1:" + std::to_string(ClosedPort()) + "/a.bin", 0, false, ""},
+        {"http://127.0.0.1:" + std::to_string(peertest::ClosedPort()) + "/a.bin", 0, false, ""},
         {"http://no-such-host.invalid/a.bin", 0, false, ""},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,5 @@
 // Test support for the web request and HTTP stream tests: a folder served by the update-site
-// peer, a shared test CA, and a port that refuses connections.
+// peer, and a shared test CA.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,9 +23,6 @@ inline std::vector<uint8_t> ThousandBytes() {
     for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>((i * 7 + i / 256) & 0xff);
     return data;
 }
-
-// A port on loopback where nothing listens (bound, then closed).
-uint16_t ClosedPort();
 
 struct HttpTestBase : ::testing::Test {
     static inline std::unique_ptr<peertest::TestCa> ca;
