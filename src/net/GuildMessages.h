@@ -1,10 +1,10 @@
 // The guild requests of the local player: creating and renaming a guild, invitations,
 // applications and their answers, leaving, kicks, posts, the transfer and the dissolution,
 // the notice and the joining rules, lists, searches and members, relations with other guilds,
-// the guild home, the last departure (a request with reply) and the guild services of
-// message kind 0 (warehouse access). The rest of the guild's requests are declared with the
-// world entry (265, 267, 271, bank limits, skills), the feature requests (239) and the
-// answers (237, 275).
+// the guild home, the last departure (a request with reply), the guild services of message
+// kind 0 (warehouse access), joining and leaving a camp (requests with reply) and a camp's
+// ranking. The rest of the guild's requests are declared with the world entry (265, 267, 271,
+// bank limits, skills), the feature requests (239) and the answers (237, 275).
 #pragma once
 
 #include "net/NetMessage.h"
