@@ -140,7 +140,8 @@ TEST_F(QuestCueHandlersTest, QuestMessagesReachTheStorage) {
 
 // Over 127.0.0.1 in one write: quest messages for keys the hero does not hold (nothing
 // changes), then the removal of a held one, between the answers to the quest requests, which
-// are consumed without a word in the log.
+// are consumed without a word in the log. The removal of a second held quest comes last: once
+// the log is empty, everything before it was handled, however the write came in.
 TEST_F(QuestCueHandlersTest, QuestMessagesAndAnswersOverTheScriptedServer) {
     using nlohmann::json;
     auto send = [](Op op, json fields) {
@@ -149,6 +150,7 @@ TEST_F(QuestCueHandlersTest, QuestMessagesAndAnswersOverTheScriptedServer) {
     QuestStorage* storage = Hero::Instance().GetQuestStorage();
     ASSERT_NE(storage, nullptr);
     questfeed::Accept(*storage, 45, 300, {});
+    questfeed::Accept(*storage, 46, 300, {});
     json steps = json::array({{{"step", "expect"}, {"opcode", 9}}});
     steps.push_back(send(Op::SMSG_ENTER_QUEST_GUIDE_RESP, json::array()));
     steps.push_back(send(Op::SMSG_QUERY_QUEST_GIVER_RESP, json::array({json::array({"u32", 11}), json::array({"i8", 4}),
@@ -161,6 +163,7 @@ TEST_F(QuestCueHandlersTest, QuestMessagesAndAnswersOverTheScriptedServer) {
     steps.push_back(send(Op::SMSG_REMOVE_QUEST, json::array({json::array({"u32", 45})})));
     for (Op op : {Op::SMSG_ACCEPT_QUEST_RESP, Op::SMSG_CANCEL_QUEST_RESP, Op::SMSG_SUBMIT_QUEST_RESP})
         steps.push_back(send(op, json::array()));
+    steps.push_back(send(Op::SMSG_REMOVE_QUEST, json::array({json::array({"u32", 46})})));
     steps.back()["flush"] = true;
     steps.push_back({{"step", "wait_close"}});
 
@@ -170,7 +173,6 @@ TEST_F(QuestCueHandlersTest, QuestMessagesAndAnswersOverTheScriptedServer) {
     handler.InitPacketHandlerTable();
     client.session->ConnectServer("127.0.0.1", peer.Port());
     ASSERT_TRUE(client.PumpUntil([&] { return storage->GetAllQuestLog().empty(); })) << peer.Output();
-    for (int i = 0; i < 5; ++i) client.Frame();  // the last answers, should the write arrive in parts
     EXPECT_EQ(storage->GetQuestStatus(11), 0) << "the givers' statuses are not kept";
     EXPECT_EQ(log.Count(plaf::LogLevel::Error), 0u);
     EXPECT_EQ(log.Count(plaf::LogLevel::Warning), 0u);

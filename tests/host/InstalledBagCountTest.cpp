@@ -48,7 +48,9 @@ TEST_P(InstalledBagCountTest, ExtensionBagsBeyondTheirKindsAreNotKeptAndTheBagWi
     ASSERT_NE(storage, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return storage->GetExBagSize() >= PlayerDef::BagExCountMax; }, 30))
         << storage->GetExBagSize() << " bags\n" << LogText();
-    for (int i = 0; i < 30; ++i) Frame();  // the rest of the 88s, refused
+    // The first bag beyond the kinds is refused with the warning, whenever its message comes.
+    ASSERT_TRUE(PumpUntil([&] { return log.CountContaining(plaf::LogLevel::Warning, c.warning) > 0; }, 30)) << LogText();
+    for (int i = 0; i < 30; ++i) Frame();  // the rest of the 88s, refused without a word
 
     const CodeShare::UiScript::Clock frames = FrameClock();
     CodeShare::UiScript ui(frames);

@@ -156,7 +156,8 @@ TEST_F(AchievementWindow, OpeningAsksAndTheListsSortClaimAndFold) {
     EXPECT_FALSE(Shown(first->redDot)) << "the claim cleared the group's dot";
 
     incomplete->ReceiveUiMessage("OnClickGetAward", nullptr);
-    for (int i = 0; i < 60; ++i) Pump([] { return true; });
+    ASSERT_TRUE(Pump([&] { return client.session->PendingRequestCount() == 0; })) << "the refusal handled; "
+                                                                                  << peer.Output();
     EXPECT_EQ(state.m_AchievementGotAwardsDic.count(102), 0u) << "a refused claim changes nothing";
     EXPECT_FALSE(Shown(incomplete->gotIcon));
 
@@ -216,7 +217,9 @@ TEST_F(AchievementWindow, ThePopupShowsEachReachedAchievementOnceForTwoSeconds) 
     // After a restart (the key-value file read afresh) the same id shows nothing.
     plaf::Storage::SetPersistentDataPath(plaf::Storage::PersistentDataPath());
     ActivityRequests::SendRankingListData(0, 0, 1);
-    for (int i = 0; i < 60; ++i) Pump([] { return true; });
+    // The script closes right after its last notice, and the client handles what arrived
+    // before it sees the close.
+    ASSERT_TRUE(Pump([&] { return !client.session->IsRunning(); })) << peer.Output();
     EXPECT_TRUE(GameState::Instance().m_AchievementReachQueue.empty());
     EXPECT_FALSE(object->ActiveSelf());
     EXPECT_TRUE(peer.Finish()) << peer.Output();

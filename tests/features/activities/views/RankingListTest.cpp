@@ -180,15 +180,17 @@ TEST_F(RankingWindow, ListsShowTheirOwnRepliesWithMedalsHintsAndDetails) {
     auto* level = dynamic_cast<ClassListForm*>(window->GetTable("ClassListForm"));
     ASSERT_NE(level, nullptr);
     ASSERT_TRUE(Pump([&] { return level->m_playerId != 0; })) << peer.Output();
-    for (int i = 0; i < 30; ++i) Pump([] { return true; });  // the sub-type 2 reply arrives too
-    EXPECT_EQ(Cells(level->m_ItemGrid.Get()),
-              (std::vector<std::string>{"1 Ann ranking_1", "2 Bob ranking_2", "3 Cid ranking_3", "4 Dan -"}));
-    EXPECT_EQ(level->m_hintText.Get()->Text(), "level place 7") << "the sub-type 2 reply is not this list's";
+    const std::vector<std::string> levelCells{"1 Ann ranking_1", "2 Bob ranking_2", "3 Cid ranking_3", "4 Dan -"};
+    EXPECT_EQ(Cells(level->m_ItemGrid.Get()), levelCells);
     EXPECT_EQ(level->m_playerId, 11u) << "the first cell is selected";
     EXPECT_EQ(level->m_playerName.Get()->Text(), "Ann");
 
     level->ReceiveUiMessage("OnClickPlayerInfo", nullptr);
     ASSERT_TRUE(Pump([&] { return !details.empty(); })) << peer.Output();
+    // The server sent the sub-type 2 reply before it read the details request, so the client
+    // has handled it by now.
+    EXPECT_EQ(Cells(level->m_ItemGrid.Get()), levelCells) << "the sub-type 2 reply is not this list's";
+    EXPECT_EQ(level->m_hintText.Get()->Text(), "level place 7") << "the sub-type 2 reply is not this list's";
     ASSERT_EQ(details.size(), 2u);
     const auto& record = std::any_cast<const std::shared_ptr<RankPackCharacterInfos>&>(details[0]);
     EXPECT_EQ(record->m_playerName, "Ann");
@@ -208,17 +210,16 @@ TEST_F(RankingWindow, ListsShowTheirOwnRepliesWithMedalsHintsAndDetails) {
     attributes->ReceiveUiMessage("OnClickClosePanel", nullptr);
     Step(0);
     EXPECT_EQ(CodeShare::UIMainLayer::Instance()->TopForm(), window);
-    // A failed details request opens nothing.
+    // A failed details request opens nothing: the mainline list's answer comes after the
+    // failure's, so once it is shown the failure has been handled.
     details.clear();
     level->ReceiveUiMessage("OnClickPlayerInfo", nullptr);
-    for (int i = 0; i < 60; ++i) Pump([] { return true; });
-    EXPECT_TRUE(details.empty());
-    EXPECT_EQ(CodeShare::UIMainLayer::Instance()->TopForm(), window);
-
     window->ReceiveUiMessage("OnClickOpenMainlineForm", nullptr);
     auto* mainline = dynamic_cast<ClassListForm*>(window->GetTable("MainlineForm"));
     ASSERT_NE(mainline, nullptr);
     ASSERT_TRUE(Pump([&] { return !mainline->m_hintText.Get()->Text().empty(); })) << peer.Output();
+    EXPECT_TRUE(details.empty());
+    EXPECT_EQ(CodeShare::UIMainLayer::Instance()->TopForm(), window);
     EXPECT_EQ(mainline->m_hintText.Get()->Text(), "no quest") << "an own value 0, even with rows";
 
     window->ReceiveUiMessage("OnClickOpenGradListForm", nullptr);

@@ -49,9 +49,13 @@ TEST_F(ServerTimeBounds, InstanceTimesBeyondATimeSpanCountDownFromTheSpansEnd) {
         {"step": "wait_close"}]})");
     At(kNow);
     ASSERT_NO_FATAL_FAILURE(Connect(peer));
-    // The maze's timer is the last but one; the fortress's info follows in the same burst.
+    // The fortress's info is the last message: its second warning marks the whole burst read,
+    // however the bytes came in. A few frames more let the panels redraw.
     MazeManager& maze = MazeManager::Instance();
-    ASSERT_TRUE(Pump([&] { return maze.m_curQuestData && maze.m_curQuestData->m_startTime != 0; })) << peer.Output();
+    ASSERT_TRUE(Pump([&] {
+        return log.CountContaining(plaf::LogLevel::Warning, "SMSG_WOLFSPIRTSORTRESS_INFO: preparation end time") > 0;
+    })) << peer.Output();
+    ASSERT_TRUE(maze.m_curQuestData) << peer.Output();
     for (int i = 0; i < 10; ++i) client.Frame();
 
     const std::string end = std::to_string(kEnd);
