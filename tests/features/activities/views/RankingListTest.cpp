@@ -229,7 +229,6 @@ TEST_F(RankingWindow, ListsShowTheirOwnRepliesWithMedalsHintsAndDetails) {
     ASSERT_TRUE(Pump([&] { return !guilds->m_hintText.Get()->Text().empty(); })) << peer.Output();
     EXPECT_EQ(guilds->m_hintText.Get()->Text(), "no guild");
     EXPECT_EQ(Cells(guilds->m_textItemGrid.Get()), (std::vector<std::string>{"1 Best ranking_1", "2 Next ranking_2"}));
-    Pump([] { return true; });
     EXPECT_EQ(guilds->m_gradName.Get()->Text(), "Best");
     EXPECT_EQ(guilds->m_flogGrid.Get()->getComponentsInChildren(false).size(), 3u) << "one flag cell per byte";
     MPEventManager::Instance()->RemoveAllMPEventHandlerOfObj(this);
