@@ -219,6 +219,9 @@ void LoadingForm::StepDataLoad() {
 
 void LoadingForm::StepTableProgress() {
     DataManager& data = DataManager::Instance();
+    // The loader sets its outcome before it signals its end: read the end first, so that a
+    // load that ends between the two reads is not taken for a failed one.
+    const bool ended = DBMgr::Instance().IsLoaderEnded();
     const bool loaded = data.IsLoadFinished();
     const float c = data.UpdateInitCSV();
     ShowProgress(c * m_BaseLoadingCSVTime + m_basePrecent);
@@ -226,7 +229,7 @@ void LoadingForm::StepTableProgress() {
         m_basePrecent += m_BaseLoadingCSVTime;
         ShowLoadingTip();
         m_LoadingState = State::e_LoadingSceneInit;
-    } else if (!loaded && DBMgr::Instance().IsLoaderEnded()) {
+    } else if (ended && !loaded) {
         FailPass("the table database did not load");
     }
 }

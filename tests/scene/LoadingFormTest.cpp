@@ -96,6 +96,7 @@ protected:
         HudModule::Uninstall();
         AppModule::Uninstall();
         DataHooks::Get().GetHotFileURI = nullptr;
+        DataHooks::Get().IsResourceLoadFinish = nullptr;
         plaf::SceneManager::ResetForTests();
         std::error_code ec;
         fs::remove_all(dir, ec);
@@ -222,6 +223,37 @@ TEST_F(LoadingFormTest, TheFirstPassLoadsTheBundlesAndTablesThenTheLoginScene) {
     EXPECT_EQ(plaf::SceneManager::backgroundLoadingPriority(), plaf::ThreadPriority::Normal);
     UIItemTexture* picture = loading->ItemTexture();
     EXPECT_FALSE(picture) << "the picture goes at every close";
+}
+
+// The window reads whether the loader ended and whether it loaded on the same frame: a load
+// that ends between the two reads must be seen as still running, not as failed. The frame's
+// resource check and the loader's last phase wait for each other, so the end always falls
+// inside the window's step.
+TEST_F(LoadingFormTest, ALoadThatEndsDuringTheFramesCheckIsNotTakenForAFailedOne) {
+    WriteTables();
+    WriteLoginScene();
+    // The last phase holds the loader until the check waits; the check then waits for the end.
+    std::atomic<bool> lastPhase{false};
+    std::atomic<bool> checkWaits{false};
+    int endsWaitedFor = 0;
+    db.AddPhaseTask(3, [&] {
+        lastPhase.store(true);
+        for (int i = 0; i < 20000 && !checkWaits.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    DataHooks::Get().IsResourceLoadFinish = [&] {
+        if (lastPhase.load() && !db.IsLoaderEnded()) {
+            checkWaits.store(true);
+            for (int i = 0; i < 20000 && !db.IsLoaderEnded(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ++endsWaitedFor;
+        }
+        return true;
+    };
+    EnterLogin();
+    DataHooks::Get().IsResourceLoadFinish = nullptr;
+    ASSERT_EQ(endsWaitedFor, 1) << "the loader's end did not fall inside the window's step";
+    EXPECT_TRUE(data.IsLoadFinished()) << data.FirstFailure();
+    EXPECT_EQ(Errors("Loading Controller failed"), 0u);
+    EXPECT_TRUE(Main().IsTopmostFormByName("LoginForm"));
 }
 
 TEST_F(LoadingFormTest, AMapPassLoadsNoTablesAndBeginLoadDuringItOnlyLogs) {
