@@ -13,6 +13,9 @@ void DownLoadManager::StopSilenceDown() { m_bStopSilenceDown = true; }
 
 void DownLoadManager::ResumeSilenceDown() {
     if (mSilenceGaveUp.load()) return;  // logged when the background step gave up
+    // Held from clearing the stop to the thread's start, so that a thread ending meanwhile
+    // cannot set the stop again after its running flag was seen still set.
+    auto lock = Lock();
     m_bStopSilenceDown = false;
     if (!IsStep(DownLoadStep::DLS_Silence)) return;
     if (auto& begin = Info(DownLoadStep::DLS_Silence).funcBeginFinished) begin();

@@ -201,10 +201,14 @@ void DownLoadManager::RunThread(ThreadJob job) {
         pass.offset = std::max<int64_t>(pass.file.Size(), 0);
 
         pass.length = GetLength(pass.url);
+        // Whether the file holds every byte, counted in bytes: the progress is a float, which
+        // for a file over 16 MiB reads 1 a few bytes short of the end.
+        bool complete = false;
         if (pass.length == -1) {
             m_fProgress = 0;
         } else if (pass.length <= pass.offset) {
             m_fProgress = 1;
+            complete = true;
             ++tries;
         } else {
             // The progress of this file from its resume point: a transfer that fails before
@@ -217,13 +221,15 @@ void DownLoadManager::RunThread(ThreadJob job) {
                 plaf::Log::Error(e.what());
                 pass.file = plaf::OutputFile();
                 dlsupport::RemoveTemp(pass.bak);
+                pass.offset = 0;
                 m_fProgress = 0;
             } catch (const std::exception& e) {
                 plaf::Log::Error(e.what());
             }
+            complete = pass.offset == pass.length;
         }
         pass.file = plaf::OutputFile();
-        if (m_fProgress.load() != 1.0f) continue;
+        if (!complete) continue;
 
         if (!head->md5.empty()) {
             std::string digest = dlsupport::TempFileMd5(pass.bak);
@@ -267,7 +273,12 @@ void DownLoadManager::RunThread(ThreadJob job) {
         }
     }
 
-    bool empty = !HeadOf(job.step).has_value();
+    // The end, in one hold of the lock that a step change and a resume also take: the step is
+    // finished only while it is still this thread's, and a resume made before the end is
+    // refused (the stop set here brings the next one) while one made after starts the next
+    // thread. The event queue's own lock is taken under it and never the other way round.
+    auto lock = Lock();
+    const bool empty = !HeadOf(job.step).has_value();
     if (empty && job.finishDown && IsStep(job.step)) job.finishDown();
     if (empty) {
         m_nCurSilenceSize = m_nTotalSilenceSize.load();

@@ -71,6 +71,7 @@ struct UpdateSiteFault {
     std::optional<int64_t> stallAfter{};       // hold the connection after this many body bytes
     std::optional<double> stallSeconds{};      // ... for this long, then send the rest (absent: forever)
     std::optional<int64_t> bytesPerSecond{};   // a slow body
+    std::optional<int64_t> cutAfter{};         // close the connection after this many body bytes
 
     nlohmann::json ToJson() const {
         nlohmann::json j{{"path", path}};
@@ -82,6 +83,7 @@ struct UpdateSiteFault {
         if (stallAfter) j["stall_after"] = *stallAfter;
         if (stallSeconds) j["stall_seconds"] = *stallSeconds;
         if (bytesPerSecond) j["bytes_per_second"] = *bytesPerSecond;
+        if (cutAfter) j["cut_after"] = *cutAfter;
         return j;
     }
 };

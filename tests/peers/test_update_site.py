@@ -195,6 +195,21 @@ class Plain(unittest.TestCase):
                 data += chunk
         self.assertEqual(data.split(b"\r\n\r\n", 1)[1], DATA)
 
+    def test_cut_sends_part_of_the_body_under_the_whole_length_then_closes(self):
+        self.peer.set_faults({"path": "/a.bin", "count": 1, "cut_after": 100})
+        with socket.create_connection(("127.0.0.1", self.peer.port), timeout=GUARD) as s:
+            s.sendall(b"GET /a.bin HTTP/1.1\r\nHost: x\r\n\r\n")
+            data = b""
+            while True:
+                chunk = s.recv(4096)
+                if not chunk:
+                    break
+                data += chunk
+        head, body = data.split(b"\r\n\r\n", 1)
+        self.assertIn(b"Content-Length: %d" % len(DATA), head)
+        self.assertEqual(body, DATA[:100])
+        self.assertEqual(self.peer.get("/a.bin")[1], DATA)  # the rule held once
+
     def test_endless_stall_ends_when_the_client_hangs_up(self):
         self.peer.set_faults({"path": "/a.bin", "count": 1, "stall_after": 0})
         s = socket.create_connection(("127.0.0.1", self.peer.port), timeout=GUARD)

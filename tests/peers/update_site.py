@@ -33,6 +33,8 @@ peer runs. It holds {"rules": [RULE, ...]}; the first rule matching the path app
   "stall_seconds":   ... for this long and then send the rest; absent: hold until the client
                      hangs up or the peer is killed
   "bytes_per_second": send the body at this pace
+  "cut_after":       send this many body bytes, then close the connection (the declared
+                     length stays the whole body's)
 """
 
 import argparse
@@ -278,6 +280,9 @@ class Handler(BaseHTTPRequestHandler):
             self.send_body(body, rule)
 
     def send_body(self, body, rule):
+        if rule.get("cut_after") is not None:
+            body = body[:int(rule["cut_after"])]
+            self.close_connection = True
         stall_after = rule.get("stall_after")
         pace = rule.get("bytes_per_second")
         step = CHUNK if not pace else max(1, int(pace) // 20)

@@ -1,6 +1,9 @@
 // The download thread against the loopback update site: ranged resume from ".Bak", a 200
 // answer to a range, Wi-Fi gating and the resume 5 s later, failing length queries, digest
 // failures, one thread at a time, and the new-package step without a per-file action.
+#include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "update/UpdateSiteTest.h"
@@ -159,6 +162,63 @@ TEST_F(DownLoadThreadTest, AFailedTransferAfterAStoredFileIsNotTakenAsComplete) 
     EXPECT_FALSE(PersistentExists("second.bin"));
     EXPECT_EQ(ReadPersistent("version.txt"), VersionLine("first.bin", Md5Hex("first"), 5, 5, 0));
     EXPECT_TRUE(dm->HasNeedDownLoadFile(DownLoadStep::DLS_Silence, -1));
+}
+
+// A file over 16 MiB whose body ends one byte short: its progress, a float, reads 1 there,
+// but the file is not complete. It is kept for a resume, and the next try brings the last byte.
+TEST_F(DownLoadThreadTest, ABodyOneByteShortOfALargeFileIsResumedNotStored) {
+    constexpr uint32_t kLength = (1u << 24) + 4;
+    ASSERT_EQ(static_cast<float>(kLength - 1) / static_cast<float>(kLength), 1.0f) << "the case this file makes";
+    WriteSiteFile("large.bin", std::string(kLength, 'L'));
+    WritePersistent("large.bin.Bak", std::string(kLength - 2, 'L'));
+    peer->SetFaults({{.path = SitePath("large.bin"), .methods = {"GET"}, .count = 1, .cutAfter = 1}});
+    StartBackground({FileHeadInfo{"large.bin", "", kLength, 5, 0}});
+    ASSERT_TRUE(ThreadEnded());
+    auto gets = Of("large.bin", "GET");
+    ASSERT_EQ(gets.size(), 2u);
+    EXPECT_EQ(gets[0].range, "bytes=" + std::to_string(kLength - 2) + "-");
+    EXPECT_EQ(gets[1].range, "bytes=" + std::to_string(kLength - 1) + "-");
+    EXPECT_EQ(fs::file_size(PersistentFile("large.bin")), kLength);
+    EXPECT_FALSE(dm->HasNeedDownLoadFile(DownLoadStep::DLS_Silence, -1));
+}
+
+// The thread's end and a change of step are one after the other, never mixed: a step changed
+// while the thread finishes the background step is not finished in its place. The finish
+// waits for the change, which comes while it waits unless the end holds it off.
+TEST_F(DownLoadThreadTest, AStepChangedWhileTheThreadEndsIsNotFinishedInItsPlace) {
+    WriteSiteFile("s.bin", "s");
+    std::atomic<bool> finishing{false};
+    dm->m_versionInfo[static_cast<size_t>(DownLoadStep::DLS_Silence)].funcAllDownFinished = [&] {
+        finishing = true;
+        for (int i = 0; i < 1000 && !dm->IsStep(DownLoadStep::DLS_None); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        dm->FinishStepDefault();
+    };
+    StartBackground({FileHeadInfo{"s.bin", Md5Hex("s"), 1, 5, 0}});
+    ASSERT_TRUE(WaitReal([&] { return finishing.load(); }));
+    dm->DoStep(DownLoadStep::DLS_None);  // a step with nothing to begin: its state stays the check
+    ASSERT_TRUE(ThreadEnded());
+    EXPECT_TRUE(dm->IsStep(DownLoadStep::DLS_None));
+    EXPECT_TRUE(dm->IsState(DownLoadState::DLS_S_Check)) << "the new step was finished by the old thread";
+}
+
+// A resume asked while the thread ends waits for the end and starts the next thread: it is
+// not refused by a thread already past its last file (whose stop would then never come).
+TEST_F(DownLoadThreadTest, AResumeWhileTheThreadEndsStartsTheNextThread) {
+    WriteSiteFile("e.bin", "e");
+    std::atomic<int> finishes{0};
+    std::atomic<bool> resumed{false};
+    dm->m_versionInfo[static_cast<size_t>(DownLoadStep::DLS_Silence)].funcAllDownFinished = [&] {
+        if (finishes++ == 0)
+            for (int i = 0; i < 1000 && !resumed.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        dm->FinishStepDefault();
+    };
+    StartBackground({FileHeadInfo{"e.bin", Md5Hex("e"), 1, 5, 0}});
+    ASSERT_TRUE(WaitReal([&] { return finishes.load() == 1; }));
+    dm->ResumeSilenceDown();
+    resumed = true;
+    EXPECT_TRUE(WaitReal([&] { return finishes.load() == 2 && !dm->IsSilenceThreadRunning(); }));
+    EXPECT_FALSE(log.Contains("the download thread is still running"));
 }
 
 TEST_F(DownLoadThreadTest, ALocallyListedFileIsUnlistedBeforeItIsReplaced) {

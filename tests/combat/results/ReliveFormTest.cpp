@@ -323,7 +323,18 @@ TEST_F(ReliveFormTest, TheTeammatesTimerTicksOnItsWorkerWhileEveryRedrawRunsOnTh
     form->Timer().Stop();
     form->Timer().SetInterval(std::chrono::milliseconds(30));
     std::atomic<std::thread::id> tickThread{};
-    form->Timer().AddHandler([&] { tickThread.store(std::this_thread::get_id()); });
+    std::atomic<int> ticks{0};
+    form->Timer().AddHandler([&] {
+        tickThread.store(std::this_thread::get_id());
+        ++ticks;
+    });
+    // Two more ticks: the first runs every handler added before the call, this one first, and
+    // the second begins only when the first has ended.
+    auto twoTicks = [&] {
+        const int from = ticks.load();
+        for (int i = 0; i < 20000 && ticks.load() < from + 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return ticks.load() >= from + 2;
+    };
     form->Timer().Start();
     for (ObjGUID guid : {ann, bob}) {
         auto dead = std::make_shared<wupa_ReliveOtherForm::DeadTeammer>();
@@ -339,7 +350,7 @@ TEST_F(ReliveFormTest, TheTeammatesTimerTicksOnItsWorkerWhileEveryRedrawRunsOnTh
     // A mark on the cell's text shows whether it was drawn again.
     plaf::Label* tips = cells[0]->m_tips.Get();
     tips->SetText("drawn before");
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(twoTicks());
     EXPECT_EQ(tips->Text(), "drawn before") << "the worker's tick draws nothing itself";
     Step(2);  // the frame that reads the flag marks the cell, the next one redraws it
     EXPECT_NE(tips->Text(), "drawn before") << "the main thread redraws the ticked cells";
@@ -352,7 +363,7 @@ TEST_F(ReliveFormTest, TheTeammatesTimerTicksOnItsWorkerWhileEveryRedrawRunsOnTh
     EXPECT_EQ(form->mList.size(), 1u);
     EXPECT_TRUE(!form->IsClosed());
     app->RemoveGameObject(bob);  // the last teammate leaves the world
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(twoTicks());
     Step(2);
     EXPECT_TRUE(form->mList.empty());
     EXPECT_TRUE(form->IsClosed()) << "the last record gone closes the window";
