@@ -1,5 +1,6 @@
-// The quest requests: accepting and handing in a quest (at an NPC, or without one where the
-// hero stands), the navigation query of a quest step, and an exploration.
+// The quest requests: accepting, handing in and giving up a quest (at an NPC, or without one
+// where the hero stands), the navigation query of a quest step, an exploration, and the daily
+// ring's fast finish and its count.
 #pragma once
 
 #include "net/NetMessage.h"

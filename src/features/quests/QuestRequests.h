@@ -1,5 +1,6 @@
-// The quest requests (GameSession's SendAcceptQuest, SendSubmitQuest, SendPlayExplorer and
-// SendCancelQuest one-way, the daily fast finish as RPCs); nothing is sent without a game session.
+// The quest requests, each record filled here and sent through the game session: accepting,
+// handing in, exploring and giving up one-way, the daily fast finish and its count as RPCs;
+// nothing is sent without a game session.
 #pragma once
 
 #include <cstdint>
