@@ -8,6 +8,8 @@
 // (m_NeedDownLoadFiles), m_LocalResVersion and compound step/state changes are guarded by one
 // recursive mutex; the step, the state, the flags and the counters are atomics. Code on the
 // main thread that reads or changes the lists while the background step may run takes Lock().
+// The thread's end (finishing its step, then the stop and the running flag) runs in one hold of
+// it, and so does a resume, from clearing the stop to starting the next thread.
 #pragma once
 
 #include <array>

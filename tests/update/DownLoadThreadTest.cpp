@@ -1,6 +1,7 @@
 // The download thread against the loopback update site: ranged resume from ".Bak", a 200
 // answer to a range, Wi-Fi gating and the resume 5 s later, failing length queries, digest
-// failures, one thread at a time, and the new-package step without a per-file action.
+// failures, one thread at a time, the new-package step without a per-file action, a large
+// file cut a byte short, and a step change or a resume while the thread ends.
 #include <atomic>
 #include <chrono>
 #include <filesystem>
