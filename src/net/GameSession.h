@@ -99,6 +99,20 @@ public:
     void SendRPCGetAchievementInfo();
     // 296, one-way; -1 asks for every group.
     void SendOperatingGetList(int32_t actGroup);
+    // 271, 265 and 267, one-way, each with the guild id.
+    void SendGetGangApplyMember(uint32_t gangId);
+    void SendGetSelfGangInfo(uint32_t gangId);
+    void SendGetGangMember(uint32_t gangId);
+    // One-way with the own guild id (GameSessionHooks::OwnGuildId).
+    void SendGETApplyBanklimit();
+    // Resets the new-mail counter, then 59 with i32 0, one-way.
+    void SendReqMailCountAll();
+    // Only with an own guild: a request with the own guild id whose reply, after its result
+    // 0, goes to GameSessionHooks::ReadGuildSkillInfo and then to `cb` (may be empty).
+    void SendGetGuildSkillInfo(std::function<void()> cb);
+
+    // --- the operating activities, exchanges, recharge, cards, VIP, gift codes and sign-in
+    // rewards (GameSessionCommerce.cpp) ---
     // 298 and 302, one-way: an operating activity's detail and its red dot.
     void SendOperatingGetDetail(uint64_t key);
     void SendOperatingGetQueryShort(uint64_t key);
@@ -129,6 +143,14 @@ public:
     void SendVipStorageBuyVipBag(uint32_t vipLevel, std::function<void()> onBought);
     // 607, a request: whether the own VIP level shows; `onReply` runs on any reply.
     void SendChangeSelfVipShow(bool show, std::function<void()> onReply);
+    // 479, a request with the gift code as typed. `onReply` always runs: with the error code
+    // (0, or the time-out's or disconnect's) and, on success, the reply's result.
+    void SendExchangeCode(const std::string& code, std::function<void(int32_t err, uint32_t result)> onReply);
+    // 487 and 488, requests: a day's sign-in reward; a welfare reward by id. Replies are ignored.
+    void SendGetSignInReward(uint32_t type, uint32_t day);
+    void SendGetRewardByType(uint32_t id);
+
+    // --- the market (GameSessionAuction.cpp) ---
     // The market's requests, each an RPC whose reply (or error code) goes to `onReply` on the
     // main thread: 501 one page of offers, 509 the same with an item name and the qualities in
     // the order given, 506 buying an offer, 503 the own shelf, 504 a new offer of the bag
@@ -149,29 +171,14 @@ public:
                                const std::vector<TradeBackSellEntry>& itemList, AuctionAnswer onReply);
     void SendTradeBackOffShelf(uint32_t id, AuctionAnswer onReply);
     void SendGetTradeBackSelfHistoryData(AuctionAnswer onReply);
-    // 479, a request with the gift code as typed. `onReply` always runs: with the error code
-    // (0, or the time-out's or disconnect's) and, on success, the reply's result.
-    void SendExchangeCode(const std::string& code, std::function<void(int32_t err, uint32_t result)> onReply);
-    // 487 and 488, requests: a day's sign-in reward; a welfare reward by id. Replies are ignored.
-    void SendGetSignInReward(uint32_t type, uint32_t day);
-    void SendGetRewardByType(uint32_t id);
-    // 271, 265 and 267, one-way, each with the guild id.
-    void SendGetGangApplyMember(uint32_t gangId);
-    void SendGetSelfGangInfo(uint32_t gangId);
-    void SendGetGangMember(uint32_t gangId);
-    // The revive requests (GameSessionRevive.cpp), one-way: 138 with the way as one signed
-    // byte, 136, 137 and the siege war's paid revive 800 with empty bodies.
+
+    // --- the revive requests (GameSessionRevive.cpp) ---
+    // One-way: 138 with the way as one signed byte, 136, 137 and the siege war's paid revive
+    // 800 with empty bodies.
     void SendPlayerRevive(int8_t reviveType);
     void SendPlayerPrivateRevive();
     void SendPlayerAcceptRevive();
     void SendSiegeWarRevive();
-    // One-way with the own guild id (GameSessionHooks::OwnGuildId).
-    void SendGETApplyBanklimit();
-    // Resets the new-mail counter, then 59 with i32 0, one-way.
-    void SendReqMailCountAll();
-    // Only with an own guild: a request with the own guild id whose reply, after its result
-    // 0, goes to GameSessionHooks::ReadGuildSkillInfo and then to `cb` (may be empty).
-    void SendGetGuildSkillInfo(std::function<void()> cb);
 
     // --- the world objects' requests (GameSessionWorldObjects.cpp) ---
     // 104 with the creature's id as a request; the wait object ends with the reply (its
@@ -203,11 +210,23 @@ public:
     void SendChangeTarget(ObjGUID targetGuid);
     // 167 with the spell instance, one-way.
     void SendSpellInterrupt(uint64_t spellInstGuid);
-    // The main screen's requests (GameSessionMainScreen.cpp): 203, 752, 827, 441, 130, 160.
+    // The energy-transfer answers: the target's accept flag to the inviter, and the target in
+    // place. Their requests are not defined: both send nothing.
+    void SendEnergyTransferApplyResp(ObjGUID inviterGuid, bool isAccept);
+    void SendReadyEnergyTransfer(ObjGUID inviterGuid);
+
+    // --- the main screen's requests (GameSessionMainScreen.cpp) ---
+    // 203, 752, 827, 441, 130 and 160, in this order.
     void SendTeamInviteRESP(uint32_t teamID, bool accept);
-    // The team requests (GameSessionTeam.cpp), all one-way: 201 invite, 205 apply, 207 answer
-    // a join request, 209 leave, 211 kick, 213 hand over the lead, 217 the leader's convene
-    // state, 219 the answer to the leader's call.
+    void SendChangeMountRideState(bool ride);
+    void SendApplyDuelQuit();
+    void SendFristOpenBagUI();
+    void SendLeaveInstance();
+    void SendQueryAllLearnedSpells();
+
+    // --- the team requests (GameSessionTeam.cpp) ---
+    // All one-way: 201 invite, 205 apply, 207 answer a join request, 209 leave, 211 kick, 213
+    // hand over the lead, 217 the leader's convene state, 219 the answer to the leader's call.
     void SendTeamInvitePlayer(ObjGUID invitee);
     void SendTeamApply(uint32_t teamID);
     void SendTeamApplyRESP(ObjGUID requester, bool agree);
@@ -216,17 +235,10 @@ public:
     void SendChangeTeamLeader(ObjGUID leader);
     void SendInviteFollow(bool isFollow);
     void SendRespInviteFollow(bool isAgree);
-    void SendChangeMountRideState(bool ride);
-    void SendApplyDuelQuit();
-    void SendFristOpenBagUI();
-    void SendLeaveInstance();
-    void SendQueryAllLearnedSpells();
+
+    // --- movement (GameSessionMovement.cpp) ---
     // 45, one-way: the instance and key of the speed grant, echoed.
     void SendMoveSpeedSyncResp(uint32_t inst, uint32_t key);
-    // The energy-transfer answers: the target's accept flag to the inviter, and the target in
-    // place. Their requests are not defined: both send nothing.
-    void SendEnergyTransferApplyResp(ObjGUID inviterGuid, bool isAccept);
-    void SendReadyEnergyTransfer(ObjGUID inviterGuid);
 
     // --- chat (GameSessionChat.cpp) ---
     // 55, one-way: the channel, the receiver (the null id unless a whisper), the text and the
@@ -380,6 +392,13 @@ public:
     // `onReply` runs with the reply or the time-out error.
     void SendSaveOrGetMoney(int32_t MoneyType, uint64_t value, bool isToBank,
                             std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReply);
+    // 708: joins the red fortress.
+    void SendRedFortressJoin();
+    // 438 with key 0: saves the quick-use bar (GameState::UseItemDatas) on the server as its
+    // slot values in order, each in decimal followed by ",".
+    void SendQuickUseSave(std::span<const int32_t> slots);
+
+    // --- forging, gems, composing, synthesis and the pet converter (GameSessionGrowth.cpp) ---
     // 676 (686 when `itemid`'s display item is an amulet, class 2), a request: enhances the
     // item at (slotType, slot) with the needed-item option `costIdx` (-1 none; sent + 1).
     // `onReceive` runs with the reply or the RPC error.
@@ -439,11 +458,6 @@ public:
     // send nothing and log an error.
     void SendPetConvert(int8_t slotType, uint32_t slot, const std::vector<uint32_t>& petGuids,
                         const std::vector<std::pair<uint32_t, uint32_t>>& items, std::function<void()> onDone);
-    // 708: joins the red fortress.
-    void SendRedFortressJoin();
-    // 438 with key 0: saves the quick-use bar (GameState::UseItemDatas) on the server as its
-    // slot values in order, each in decimal followed by ",".
-    void SendQuickUseSave(std::span<const int32_t> slots);
 
     // --- the map windows (GameSessionMaps.cpp) ---
     // 714, a request with an empty body: the phantom temple's players; `onReply` runs with the
