@@ -28,6 +28,8 @@ void GameSession::SendAcceptAnswer(uint64_t sn, bool accept) {
 
 void GameSession::SendReplyTrade(uint64_t sn, bool accept) { SendAcceptAnswer(sn, accept); }
 
+// ---- the trade and duel requests
+
 void GameSession::SendTradeItemRefresh(int64_t gold, const std::vector<TradeStack>& stacks) {
     CMsgTransactionItemRefresh request;
     request.gold = gold;
@@ -57,7 +59,6 @@ void GameSession::SendLockingTrade(int64_t gold, const std::vector<TradeStack>& 
 void GameSession::SendCancelLockingTrade() { SendMessage(CMsgCancelLockingTransaction{}); }
 
 void GameSession::SendDetermineTrade() { SendMessage(CMsgDetermineTransaction{}); }
-// ---- the trade and duel requests
 
 void GameSession::SendApplyTrade(ObjGUID target) {
     AsyncRPCInvoke(PackMessage(netmsg::Make<CMsgApplyTransaction>(target)), [target](NetBuffer& body, bool) {
