@@ -103,9 +103,16 @@ TEST(MessagesDoc, AFamilyShowsItsMessagesFieldsRecordsAndHandWrittenReads) {
         "- `TestBranch` (in `SMsgTestHolder`; named by the list): `kind u8`, `extra tail<u32>`; its `Read` is\n"
         "  written by hand and branches on the fields (src/test/TestMessages.cpp)\n";
     EXPECT_EQ(layouts.substr(0, family.size()), family);
-    // The named opcodes that the family does not declare follow, by direction.
-    EXPECT_NE(layouts.find("\n- client: `9 CMSG_MMORPG_LOGIN`, "), std::string::npos);
-    EXPECT_NE(layouts.find("\n- server: `3 SMSG_SYNC_TIME`, "), std::string::npos);
+    // The named opcodes that the family does not declare follow, in one item per direction
+    // (wherever in it the ones looked for fall: new opcodes may be named below them).
+    const auto directionLine = [&layouts](const std::string& direction) {
+        const std::string head = "\n- " + direction + ": `";
+        const size_t start = layouts.find(head);
+        if (start == std::string::npos) return std::string();
+        return layouts.substr(start, layouts.find("\n- ", start + 1) - start);
+    };
+    EXPECT_NE(directionLine("client").find("`9 CMSG_MMORPG_LOGIN`,"), std::string::npos);
+    EXPECT_NE(directionLine("server").find("`3 SMSG_SYNC_TIME`,"), std::string::npos);
     EXPECT_EQ(layouts.find("`1 CMSG_PING`"), std::string::npos);
 }
 
