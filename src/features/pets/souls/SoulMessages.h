@@ -1,6 +1,7 @@
 // The element-soul, amulet-hole and stone-exchange requests. Each is an RPC except the
-// decompose (850), which is sent one-way; the windows read the replies themselves (a result,
-// and for 681, 683 and 685 a byte outcome after a zero result).
+// decompose (850), which is sent one-way. The windows read the replies themselves (a result,
+// and for 681, 683 and 685 a byte outcome after a zero result), but for the stone exchange
+// (770), whose result SoulRequests checks before the window reads what follows.
 #pragma once
 
 #include "net/NetMessage.h"

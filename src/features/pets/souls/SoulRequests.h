@@ -1,6 +1,7 @@
-// The element-soul and amulet-hole requests as the windows send them. The RPCs hand their
-// callback the reply body after the envelope, the error code (0 for a reply) and the end
-// flag; without a game session the callback gets an error at once.
+// The element-soul, amulet-hole and stone-exchange requests as the windows send them. The
+// RPCs that take a Callback hand it the reply body after the envelope, the error code (0 for
+// a reply) and the end flag; without a game session it gets an error at once. The stone
+// exchange calls back on a zero result only and sends nothing without a session.
 #pragma once
 
 #include <cstdint>
