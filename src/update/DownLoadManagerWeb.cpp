@@ -207,7 +207,9 @@ void DownLoadManager::StartPackageInitializeSingleFinished(const std::shared_ptr
             m_bNeedRetry = true;  // the retry prompt starts the list again from this head
             return;
         }
-        if (Contains(download->Url(), "zip")) UnZip(download->Url(), *path);
+        // An archive by its listed name: the address also holds the package's own folder,
+        // whose name may contain the word too.
+        if (Contains(head->fileName, "zip")) UnZip(download->Url(), *path);
     }
     if (_www == download) _www.reset();
     {

@@ -77,7 +77,14 @@ TEST_F(DownLoadStepTest, StepTransitionsWithoutTransfers) {
 
 TEST_F(DownLoadStepTest, UnpackingThePackageCopiesTheListThenTheArchives) {
     const std::string list = VersionLine("Gui/gui.plaf3d", "", 100, 3, 0) + VersionLine("data.zip", "", 40, 3, 0);
-    WriteZip(packagePath, json::array({
+    // The package's own folder is part of every address read from it: a folder whose name
+    // holds "zip" makes no archive of the list.
+    for (const std::string& package : {packagePath, dir + "/com.zipline.game/client.apk"}) {
+        SCOPED_TRACE(package);
+        fs::remove_all(persistent);
+        fs::create_directories(persistent);
+        log.Clear();
+        WriteZip(package, json::array({
                               {{"name", "assets/version.txt"}, {"text", list}},
                               {{"name", "assets/Gui/gui.plaf3d"}, {"text", "bundle"}},
                               {{"name", "assets/data.zip"},
@@ -85,23 +92,31 @@ TEST_F(DownLoadStepTest, UnpackingThePackageCopiesTheListThenTheArchives) {
                                                     {{"name", "CSV/one.txt"}, {"text", "first"}},
                                                     {{"name", "Other/two.txt"}, {"text", "second!"}}})}},
                           }));
-    WritePersistent("CSV/one.txt", "an older and longer content");
-    dm->DoStep(DownLoadStep::DLS_Initialize);
-    ASSERT_TRUE(StepUntil([&] { return dm->IsState(DownLoadState::DLS_S_Finished); }, 30));
-    EXPECT_TRUE(dm->IsStep(DownLoadStep::DLS_Initialize));
+        WritePersistent("CSV/one.txt", "an older and longer content");
+        plaf::Application::SetPackagePath(package);
+        ResourcePath::ResetForTests();
+        ResourcePath::InitPersistentPath();
+        plaf::GameObject* holder = plaf::GameObject::Create("unpacking");
+        auto* unpacking = holder->AddComponent<DownLoadManager>();  // reads the package's address
+        unpacking->DoStep(DownLoadStep::DLS_Initialize);
+        ASSERT_TRUE(StepUntil([&] { return unpacking->IsState(DownLoadState::DLS_S_Finished); }, 30));
+        EXPECT_TRUE(unpacking->IsStep(DownLoadStep::DLS_Initialize));
 
-    EXPECT_EQ(ReadPersistent("version.txt"), list);  // the package list becomes the local list
-    EXPECT_EQ(ReadPersistent("CSV/one.txt"), "first");
-    EXPECT_EQ(ReadPersistent("Other/two.txt"), "second!");
-    EXPECT_FALSE(PersistentExists("data.zip"));       // unpacked, then deleted
-    EXPECT_FALSE(PersistentExists("Gui/gui.plaf3d"));  // bundles stay in the package
-    EXPECT_FLOAT_EQ(dm->m_fTotalSizeCount.load(), 40);
-    EXPECT_FLOAT_EQ(dm->m_fCurSizeCount.load(), 12);  // the unpacked bytes
+        EXPECT_EQ(ReadPersistent("version.txt"), list);  // the package list becomes the local list
+        EXPECT_EQ(ReadPersistent("CSV/one.txt"), "first");
+        EXPECT_EQ(ReadPersistent("Other/two.txt"), "second!");
+        EXPECT_FALSE(PersistentExists("data.zip"));       // unpacked, then deleted
+        EXPECT_FALSE(PersistentExists("Gui/gui.plaf3d"));  // bundles stay in the package
+        EXPECT_FLOAT_EQ(unpacking->m_fTotalSizeCount.load(), 40);
+        EXPECT_FLOAT_EQ(unpacking->m_fCurSizeCount.load(), 12);  // the unpacked bytes
+        EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, ""), 0u);
 
-    std::vector<std::string> writes;
-    for (const auto& e : log.Entries())
-        if (e.text.rfind("write file", 0) == 0) writes.push_back(e.text.substr(10));
-    EXPECT_EQ(writes, (std::vector<std::string>{PersistentFile("version.txt"), PersistentFile("data.zip")}));
+        std::vector<std::string> writes;
+        for (const auto& e : log.Entries())
+            if (e.text.rfind("write file", 0) == 0) writes.push_back(e.text.substr(10));
+        EXPECT_EQ(writes, (std::vector<std::string>{PersistentFile("version.txt"), PersistentFile("data.zip")}));
+        plaf::GameObject::DestroyImmediate(holder);
+    }
 }
 
 TEST_F(DownLoadStepTest, ARetryBeforeThePackageListArrivedFetchesTheListAgain) {
