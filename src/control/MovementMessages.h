@@ -1,7 +1,9 @@
 // The movement messages of the local player (35 to 41), the movement record they carry and
-// the path blocks that the server's movement messages share, each declared once with its
-// wire layout; and the builders that fill them from the hero and send them. The speed sync
-// number goes first in 35, 36, 37, 39, 40 and 41; 38 carries none. Main thread only.
+// the path blocks that the server's movement messages share, and the requests of the hero's
+// way: entering a story map (314), a quest guide (102) and switching the map's line (129);
+// each declared once with its wire layout, and the builders that fill them from the hero and
+// send them. The speed sync number goes first in 35, 36, 37, 39, 40 and 41; 38 carries none.
+// Main thread only.
 #pragma once
 
 #include <cstdint>
