@@ -109,7 +109,7 @@ void GameSession::SendInlaidTreasureEquip(uint32_t slotType, uint32_t slot,
     AsyncRPCInvoke(PackMessage(netmsg::Make<CMsgInlaidTreasureEquip>(slotType, slot)), std::move(onReceive));
 }
 
-// --- the append, regenerate, evolution and restore tabs and the wing append ---
+// --- the append, regenerate and evolution tabs, the NPC restore and the wing append ---
 
 void GameSession::SendEquipRegenerate(uint32_t slotType, uint32_t slot,
                                       std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {

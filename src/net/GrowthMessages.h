@@ -1,6 +1,6 @@
 // The growth requests: enhancing equipment, amulets and wings, the gem windows', the
-// regenerate, evolution, append and restore tabs and the wing append, composing, the treasure
-// upgrade, refining, the essence inlay, synthesis and the pet converter. Every one but the
+// regenerate, evolution and append tabs, the NPC restore and the wing append, composing, the
+// treasure upgrade, refining, the essence inlay, synthesis and the pet converter. Every one but the
 // one-way 821 has a reply. Most replies (read by GrowthFlow::ReadReply) are a u32 result and,
 // when 0, a byte outcome code, after which the enhancements 676, 686 and 735 give a u32 level
 // for code 1; a record's comment gives its reply where it differs from this.
@@ -130,7 +130,7 @@ struct CMsgEquipInlayEssence : NetMessage {
     NET_MESSAGE(CMsgEquipInlayEssence, CMSG_EUQIP_INLAY_ESSENCE, CMSGEQUIPINLAYESSENCE_FIELDS)
 };
 
-// --- the append, regenerate, evolution and restore tabs and the wing append ---
+// --- the append, regenerate and evolution tabs, the NPC restore and the wing append ---
 
 // 677 regenerate, 678 evolution, 679 append, 680 restore of the equipment at (slotType, slot);
 // 736 appends the wing there. The reply: u32 result; when 0 a byte outcome code.
