@@ -1,6 +1,6 @@
 // The guild, siege-war and trade answers of the local player: the invitation and alliance
-// answers, the siege guild-name request, the trade and duel requests, and the one-bool body of the answers to the
-// server's trade and duel requests (sent as 28 with the request's sn).
+// answers, the siege guild-name request, the trade and duel requests, and the one-bool body of
+// the answers to the server's trade and duel requests (sent as 28 with the request's sn).
 #pragma once
 
 #include "net/NetMessage.h"
