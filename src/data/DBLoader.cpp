@@ -126,6 +126,7 @@ void DBLoader::Run(const DBLoadPlan& plan, std::shared_ptr<const std::vector<uin
         RunAllAsyncTasks(plan.phase3, threadNum, plan.pool);
     }
 
+    if (plan.onTablesFinal) plan.onTablesFinal();
     data.SetIsLoadFinished(!data.IsLoadFailed());
     // The finish task is queued before the end is signalled: whoever waits for the end (the
     // manager's destructor, a caller that then clears the task queue) finds this work item

@@ -2,6 +2,9 @@
 // tables; then the tasks registered for phases 2 and 3) and always ends with the load
 // state set (finished or failed) and the load-finished call queued on the main thread.
 // It works over any list of table caches, so the real table list and test tables share it.
+// The plan's callbacks run on the loader's thread: `onTablesFinal` once no phase will change
+// a table again, before the load state is set, so whoever sees that state or runs the
+// load-finished call finds the tables final; `onEnded` last, once the call is queued.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +20,8 @@ struct DBLoadPlan {
     std::vector<ITableCache*> tables;              // phase 1, in load order
     std::vector<std::function<void()>> phase2;     // e.g. the spell relations
     std::vector<std::function<void()>> phase3;     // e.g. game configuration, item suits
-    std::function<void()> onEnded;                 // after the load state is set (any worker thread)
+    std::function<void()> onTablesFinal;           // after the last phase, before the load state is set
+    std::function<void()> onEnded;                 // after the load-finished call is queued
     plaf::ThreadPool* pool = nullptr;              // the workers' pool; the shared pool when null
 };
 

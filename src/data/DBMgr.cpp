@@ -22,11 +22,14 @@ constexpr const char* kFileName = "worlddb.bin";
 
 } // namespace
 
-// The end of the loader, shared with the loader's work item.
+// The loader's progress, shared with its work item: its tables final (from then on the
+// texts are read), then its end.
 struct DBMgr::LoaderState {
+    std::atomic<bool> tablesFinal{false};
     std::atomic<bool> ended{false};
     plaf::ManualResetEvent endedEvent;
 
+    void MarkTablesFinal() { tablesFinal.store(true, std::memory_order_release); }
     void End() {
         ended.store(true, std::memory_order_release);
         endedEvent.Set();
@@ -68,13 +71,16 @@ DBMgr::~DBMgr() {
 
 bool DBMgr::IsLoaderEnded() const { return mLoader->ended.load(std::memory_order_acquire); }
 
+bool DBMgr::AreTablesFinal() const { return mLoader->tablesFinal.load(std::memory_order_acquire); }
+
 void DBMgr::AddPhaseTask(int phase, std::function<void()> task) {
     (phase == 2 ? mPhase2 : mPhase3).push_back(std::move(task));
 }
 
 void DBMgr::StartLoader(std::vector<uint8_t> file, int threadNum) {
     auto bytes = std::make_shared<const std::vector<uint8_t>>(std::move(file));
-    DBLoadPlan plan{mTables, mPhase2, mPhase3, [loader = mLoader] { loader->End(); }};
+    DBLoadPlan plan{mTables, mPhase2, mPhase3, [loader = mLoader] { loader->MarkTablesFinal(); },
+                    [loader = mLoader] { loader->End(); }};
     mLoaderStarted = true;
     DBLoader::QueueWork([plan = std::move(plan), bytes = std::move(bytes), threadNum]() mutable {
         DBLoader::Run(plan, std::move(bytes), threadNum);
@@ -92,6 +98,7 @@ plaf::Task DBMgr::AsyncLoadDB() {
         plaf::Log::Error(line);
         DataManager& data = DataManager::Instance();
         data.MarkLoadFailed(line);
+        mLoader->MarkTablesFinal();
         data.SetIsLoadFinished(false);
         mLoader->End();
         DBLoader::QueueLoadFinished();

@@ -52,11 +52,14 @@ public:
     // Queues the loader for `file` with `threadNum` workers per phase (the fetch's last step).
     void StartLoader(std::vector<uint8_t> file, int threadNum);
 
-    // True once the loader has ended (finished or failed).
+    // True once the loader has ended (finished or failed): its load-finished call is queued.
     bool IsLoaderEnded() const;
+    // True once no phase of the loader will change a table again, set before the load state
+    // (DataManager::IsLoadFinished) and the load-finished call: whoever sees either sees this.
+    bool AreTablesFinal() const;
 
     // The texts of tblStringTextList in the column of the current language, by key
-    // (type << 32) | id; "" for a missing text and until the loader has ended.
+    // (type << 32) | id; "" for a missing text and until the loader's tables are final.
     static std::string GetText(uint64_t textId);
     static std::string GetText(uint32_t id, STRING_TEXT_TYPE type);
     static std::string GetText(uint32_t id, STRING_TEXT_TYPE_QIR type);

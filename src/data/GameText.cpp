@@ -23,7 +23,7 @@ uint64_t ClientTextKey(uint32_t id) { return textkey::Make(STRING_TEXT_TYPE::CLI
 
 std::string DBMgr::GetText(uint64_t textId) {
     const DBMgr& db = Instance();
-    if (!db.IsLoaderEnded()) return "";
+    if (!db.AreTablesFinal()) return "";
     return StringDef::GetText(db.tblStringTextList->GetEntry(textId));
 }
 

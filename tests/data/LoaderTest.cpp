@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <future>
@@ -134,6 +135,46 @@ TEST_F(LoaderTest, PhasesRunInOrderAfterTheTables) {
     EXPECT_TRUE(data.IsLoadFailed());
     EXPECT_FALSE(data.IsLoadFinished());
     EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "load task error ! \\nsuit failed"), 1u);
+}
+
+// The load-finished call runs on the main thread while the loader's work item may still be
+// on its last steps: here its end waits for that call. The call, and the load state before
+// it, already find the tables final (the texts are read from then on).
+TEST_F(LoaderTest, TheFinishCallFindsTheTablesFinalBeforeTheLoaderEnds) {
+    fixtures::Generate("db --out " + dir + "/w.bin --expected " + dir + "/w.txt --table TestSortRow:3");
+    fixtures::TestTables t;
+    std::atomic<bool> tablesFinal{false}, finishRan{false}, ended{false};
+    bool stateSetBeforeTablesFinal = true;
+    DBLoadPlan plan;
+    plan.onTablesFinal = [&] {
+        stateSetBeforeTablesFinal = data.IsLoadFinished();
+        tablesFinal.store(true);
+    };
+    plan.onEnded = [&] {
+        for (int i = 0; i < 20000 && !finishRan.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ended.store(true);
+    };
+    bool sawTablesFinal = false, sawLoadFinished = false, sawEnded = true;
+    DBLoader::onLoadFinished = [&] {
+        sawTablesFinal = tablesFinal.load();
+        sawLoadFinished = data.IsLoadFinished();
+        sawEnded = ended.load();
+        finishRan.store(true);
+    };
+    plan.tables = t.List();
+    auto bytes = std::make_shared<const std::vector<uint8_t>>(fixtures::ReadFile(dir + "/w.bin"));
+    auto done = std::async(std::launch::async, [&plan, bytes] { DBLoader::Run(plan, bytes, 1); });
+    for (int i = 0; i < 20000 && !finishRan.load(); ++i) {
+        GameTools::Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(done.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    ASSERT_TRUE(finishRan.load());
+    EXPECT_FALSE(sawEnded) << "the loader's end was not held until the call";
+    EXPECT_TRUE(sawTablesFinal);
+    EXPECT_TRUE(sawLoadFinished);
+    EXPECT_FALSE(stateSetBeforeTablesFinal);
+    EXPECT_EQ(t.sort.RowCount(), 3u);
 }
 
 // Each file also loads a window of a byte or a few at a time, every row running off the

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "app/AppStart.h"
+#include "app/GameTools.h"
 #include "app/StringBuilderManager.h"
+#include "data/DBLoader.h"
 #include "data/DBMgr.h"
 #include "data/DataHooks.h"
 #include "data/DataModule.h"
@@ -68,7 +72,7 @@ TEST_F(TextLookupTest, TableTextsByKeyTypeAndColumn) {
                             Text(0x40300000005ull, "tut64", "tut64", "tut64"),
                             Text(0x40200000005ull, "tut32", "tut32", "tut32"), Text(9, "only en", "", "")})}});
     {
-        // Until the loader has ended every form gives "".
+        // Until the loader's tables are final every form gives "".
         DBMgr db;
         EXPECT_EQ(DBMgr::GetText(7u, STRING_TEXT_TYPE::MAP_NAME), "");
         EXPECT_EQ(DataManager::GetText4UI(100), "");
@@ -106,6 +110,25 @@ TEST_F(TextLookupTest, TableTextsByKeyTypeAndColumn) {
     EXPECT_EQ(DataManager::GetText4UI(102, {1}), "{0");
     EXPECT_EQ(log.Count(plaf::LogLevel::Warning), 1u);
     EXPECT_TRUE(log.Contains("102"));
+}
+
+// What the load-finished call reads, on the main thread, while the loader's own thread may
+// not have ended yet.
+TEST_F(TextLookupTest, TheLoadFinishedCallReadsTheTableTexts) {
+    auto file = systemfixtures::Database(dir, {{"string_text_list", json::array({Text(5, "base", "基础", "cơ sở")})}});
+    struct FinishScope {
+        ~FinishScope() { DBLoader::onLoadFinished = nullptr; }
+    } scope;
+    std::optional<std::string> seen;
+    DBLoader::onLoadFinished = [&seen] { seen = DataManager::GetTextById(5); };
+    DBMgr db;
+    db.StartLoader(file, 1);
+    for (int i = 0; i < 20000 && !seen; ++i) {
+        GameTools::Update();
+        if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(*seen, "基础");
 }
 
 TEST_F(TextLookupTest, StringDefPicksTheColumnAndMakesIds) {
