@@ -81,6 +81,23 @@ struct LocalFileRequestAccess {
         if (!request.mError.empty() || !options.bodyFile.empty()) request.Dispose();
     }
 
+    // A read that throws (a file too large for memory) ends as a failed read, never as one
+    // that is not done.
+    static void ReadOrFail(LocalFileRequest& request, const LocalReadOptions& options) {
+        std::string what;
+        try {
+            Read(request, options);
+            return;
+        } catch (const std::exception& e) {
+            what = e.what();
+        } catch (...) {
+            what = "unknown error";
+        }
+        request.Dispose();
+        request.mSize = 0;
+        request.mError = "Cannot read file '" + LocalFileRequest::PathOf(request.mUri) + "': " + what;
+    }
+
     static void Finish(LocalFileRequest& request) {
         request.mDone.store(true, std::memory_order_release);
         request.mDoneEvent.Set();
@@ -98,7 +115,7 @@ std::shared_ptr<LocalFileRequest> LocalFileRequest::Get(const std::string& uri, 
     auto request = std::make_shared<LocalFileRequest>();
     request->mUri = uri;
     bool queued = ThreadPool::Shared().QueueUserWorkItem([request, options] {
-        LocalFileRequestAccess::Read(*request, options);
+        LocalFileRequestAccess::ReadOrFail(*request, options);
         LocalFileRequestAccess::Finish(*request);
     });
     if (!queued) {

@@ -104,10 +104,16 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, std::strin
     }
     std::vector<uint8_t> bytes;
     uint8_t chunk[64 * 1024];
-    for (;;) {
-        size_t n = std::fread(chunk, 1, sizeof chunk, file);
-        bytes.insert(bytes.end(), chunk, chunk + n);
-        if (n < sizeof chunk) break;
+    try {
+        for (;;) {
+            size_t n = std::fread(chunk, 1, sizeof chunk, file);
+            bytes.insert(bytes.end(), chunk, chunk + n);
+            if (n < sizeof chunk) break;
+        }
+    } catch (const std::exception& e) {  // a file too large for memory
+        std::fclose(file);
+        error = "Cannot read file '" + path + "': " + e.what();
+        return std::nullopt;
     }
     bool failed = std::ferror(file) != 0;
     int err = errno;
@@ -129,7 +135,7 @@ std::string ReadUri(const std::string& uri, std::vector<uint8_t>& out) {
             ZipArchive archive(std::move(*zip));
             out = archive.Read(entry);
             return {};
-        } catch (const ZipError& e) {
+        } catch (const std::exception& e) {  // a damaged archive, or an entry too large for memory
             return "Cannot read '" + entry + "' from package '" + zipPath + "': " + e.what();
         }
     }

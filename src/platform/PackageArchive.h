@@ -46,7 +46,8 @@ namespace PackageArchive {
 bool IsPackageUri(std::string_view uri);
 // Splits a package URL into the zip path and the entry name; false when it is not one.
 bool SplitPackageUri(std::string_view uri, std::string& zipPath, std::string& entry);
-// Reads a whole local file; the error text names the file.
+// Reads a whole local file; the error text names the file. A file too large for memory is an
+// error too: neither read throws.
 std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, std::string& error);
 // Reads a package URL ("jar:file://...!/entry"), a "file://" URL or a plain path.
 // Returns the empty text on success, else an error text naming the file and entry.

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/LocalFileRequest.h"
+#include <sys/resource.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include "platform/LocalFileRequest.h"
 
 namespace localfilerequesttest {
 
@@ -64,6 +67,38 @@ TEST_F(LocalFileRequestTest, UnreadableFileGivesAnErrorNamingIt) {
         EXPECT_NE(request->Error().find("'" + path + "'"), std::string::npos) << request->Error();
         EXPECT_TRUE(request->Bytes().empty());
     }
+}
+
+// A file larger than the memory the process may take: the read fails with an error naming
+// the file instead of never ending. It runs in a process of its own (the death-test child, a
+// new run of this program, whose thread pool starts there), its address space capped; the
+// file is sparse, so it takes no room on the disk.
+TEST_F(LocalFileRequestTest, AFileTooLargeForMemoryEndsAsAFailedRead) {
+#if defined(CLIENT_SANITIZE)
+    GTEST_SKIP() << "address-space limits do not mix with the sanitizers";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string path = folder + "huge.bin";
+    auto readCapped = [&path] {
+        rlimit limit{512ull << 20, 512ull << 20};
+        setrlimit(RLIMIT_AS, &limit);
+        auto request = plaf::LocalFileRequest::Get("file://" + path);
+        int code = 1;  // the read never ended
+        if (request->WaitForDone(kGenerous)) {
+            const bool named = request->Error().find("Cannot read file '" + path + "'") != std::string::npos;
+            code = named && request->Bytes().empty() && request->Size() == 0 ? 0 : 2;
+        }
+        std::exit(code);  // removes the process's temporary folder
+    };
+    EXPECT_EXIT(
+        {
+            Write("huge.bin", "");
+            fs::resize_file(path, 2ull << 30);
+            readCapped();
+        },
+        ::testing::ExitedWithCode(0), "")
+        << "1: the read never ended; 2: no error naming the file";
+#endif
 }
 
 TEST_F(LocalFileRequestTest, TakeAndDisposeReleaseTheBytes) {
