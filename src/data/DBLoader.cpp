@@ -76,6 +76,7 @@ void DBLoader::RunAllAsyncTasks(std::vector<std::function<void()>> tasks, int th
 void DBLoader::QueueLoadFinished() {
     GameTools::AddAsyncTask([] {
         if (AppGame* game = AppGame::Instance()) game->OnDBLoadFinished();
+        DataManager::Instance().SetFinishCallRun();
         if (onLoadFinished) onLoadFinished();
     });
 }

@@ -46,6 +46,10 @@ public:
     bool IsLoadFailed() const { return m_isLoadFailed.load(std::memory_order_acquire); }
     bool HasLoadFinished() const { return mHasLoadFinished; }
     void SetHasLoadFinished(bool value) { mHasLoadFinished = value; }
+    // The loader's load-finished call has run (main thread), and what it sets up with it:
+    // the loader's thread queues that call only after the load state is set.
+    bool HasFinishCallRun() const { return mFinishCallRun; }
+    void SetFinishCallRun() { mFinishCallRun = true; }
 
     // Records a table-loading failure. Only the first one of the run is logged, as
     // baseStr + "\n" + the error text; the test and the set are one atomic step.
@@ -87,6 +91,7 @@ private:
     std::atomic<bool> mIsLoadFinished{false};
     std::atomic<bool> m_isLoadFailed{false};
     bool mHasLoadFinished = false;
+    bool mFinishCallRun = false;
     bool m_bInitCSV = false;
     std::vector<LoadFunc> m_LoadingFuncs;
     int32_t m_LoadingFuncCount = 0;

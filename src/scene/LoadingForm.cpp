@@ -225,7 +225,9 @@ void LoadingForm::StepTableProgress() {
     const bool loaded = data.IsLoadFinished();
     const float c = data.UpdateInitCSV();
     ShowProgress(c * m_BaseLoadingCSVTime + m_basePrecent);
-    if (c >= 1 && loaded) {
+    // The scene goes on once the load-finished call has run too (the animation clips it sets
+    // up are read as the scene's models are built); the loader queues it after the state.
+    if (c >= 1 && loaded && data.HasFinishCallRun()) {
         m_basePrecent += m_BaseLoadingCSVTime;
         ShowLoadingTip();
         m_LoadingState = State::e_LoadingSceneInit;

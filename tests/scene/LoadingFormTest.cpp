@@ -17,11 +17,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppGame.h"
+#include "app/GameTools.h"
 #include "app/AppModule.h"
 #include "app/AppState.h"
 #include "app/SceneHooks.h"
 #include "data/DataHooks.h"
 #include "hud/HudModule.h"
+#include "data/DBLoader.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/Fixtures.h"
@@ -252,6 +254,42 @@ TEST_F(LoadingFormTest, ALoadThatEndsDuringTheFramesCheckIsNotTakenForAFailedOne
     DataHooks::Get().IsResourceLoadFinish = nullptr;
     ASSERT_EQ(endsWaitedFor, 1) << "the loader's end did not fall inside the window's step";
     EXPECT_TRUE(data.IsLoadFinished()) << data.FirstFailure();
+    EXPECT_EQ(Errors("Loading Controller failed"), 0u);
+    EXPECT_TRUE(Main().IsTopmostFormByName("LoginForm"));
+}
+
+// The loader's thread sets the load state and then queues the load-finished call: the
+// window goes on to the scene only once that call has run. Here the frame's resource check
+// takes the call back out of the queue once it is there, as if the loader had not queued it
+// yet, and queues it again later.
+TEST_F(LoadingFormTest, TheTableStepWaitsForTheLoadFinishedCall) {
+    WriteTables();
+    WriteLoginScene();
+    bool heldBack = false;
+    DataHooks::Get().IsResourceLoadFinish = [&] {
+        if (!heldBack && data.IsLoadFinished()) {
+            for (int i = 0; i < 20000 && !db.IsLoaderEnded(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            GameTools::ClearAsyncTasks();  // the loader queues nothing else
+            heldBack = true;
+        }
+        return true;
+    };
+    app->EnterLoginScene();
+    Step();
+    ASSERT_TRUE(Loading());
+    for (int i = 0; i < 3000 && !heldBack; ++i) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_TRUE(heldBack);
+    for (int i = 0; i < 20; ++i) Step();
+    EXPECT_EQ(Loading()->LoadingState(), State::e_LoadingDataCSVProgress);
+    EXPECT_FALSE(data.HasFinishCallRun());
+
+    DBLoader::QueueLoadFinished();
+    RunPass();
+    DataHooks::Get().IsResourceLoadFinish = nullptr;
+    EXPECT_TRUE(data.HasFinishCallRun());
     EXPECT_EQ(Errors("Loading Controller failed"), 0u);
     EXPECT_TRUE(Main().IsTopmostFormByName("LoginForm"));
 }
