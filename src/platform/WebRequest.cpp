@@ -11,8 +11,10 @@ std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, double timeo
     return Get(url, options);
 }
 
+bool WebRequest::IsNetworkUrl(const std::string& url) { return curl::IsHttpUrl(url); }
+
 std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, const WebRequestOptions& options) {
-    if (curl::IsHttpUrl(url)) return MakeCurlWebRequest(url, options);
+    if (IsNetworkUrl(url)) return MakeCurlWebRequest(url, options);
     return MakeLocalWebRequest(url, options);
 }
 

@@ -62,6 +62,9 @@ std::string FormEncode(const std::vector<FormField>& fields);
 
 class WebRequest {
 public:
+    // True for "http://" and "https://" addresses, which Get fetches over the network; the
+    // others are local reads, which report no progress before their end.
+    static bool IsNetworkUrl(const std::string& url);
     // Starts a GET. `timeoutSeconds` bounds the whole transfer (0: no bound).
     static std::shared_ptr<WebRequest> Get(const std::string& url, double timeoutSeconds = 0);
     static std::shared_ptr<WebRequest> Get(const std::string& url, const WebRequestOptions& options);

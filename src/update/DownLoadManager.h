@@ -183,7 +183,7 @@ public:
     // Fetches the head of the current step's list with a web transfer task, or runs
     // `finishDown` when the list is empty.
     void DownLoadByWWW(HandleDownLoadFunc finishDown, HandleFinishDownload singleFinish);
-    // One web transfer: 5 tries, stall cut, size bound, MD5 check ignoring case. Start it with
+    // One web transfer: 5 tries, stall cut (over the network), size bound, MD5 check ignoring case. Start it with
     // StartTask. A body file is removed after a failed try; after success it is the caller's.
     plaf::Task DownLoadByWWW(std::string url, bool isNeedRec, HandleFinishDownload finishFun, std::string hash,
                              DownLoadBody body = {});

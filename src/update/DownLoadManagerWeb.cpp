@@ -66,6 +66,9 @@ plaf::Task DownLoadManager::DownLoadByWWW(std::string url, bool isNeedRec, Handl
     plaf::WebRequestOptions options;
     options.bodyFile = body.file;
     options.maxBytes = dlsupport::DownloadLimit(body.listedSize);
+    // A lost connection is known by a progress that stands still; a local read (the package's
+    // own files) has no connection to lose and shows no progress until it ends.
+    const bool overNetwork = plaf::WebRequest::IsNetworkUrl(url);
     int32_t triesLeft = kDownLoadManagerWebTries;
     bool succeeded = false;
     while (triesLeft > 0) {
@@ -84,7 +87,7 @@ plaf::Task DownLoadManager::DownLoadByWWW(std::string url, bool isNeedRec, Handl
             if (progress != m_fProgressDownNum) {
                 m_fProgressDownNum = progress;
                 m_fProgressLastChangeTime = now;
-            } else {
+            } else if (overNetwork) {
                 float idle = now - m_fProgressLastChangeTime;
                 if (idle > kStallWithoutNetwork && (!AppGame::NetWorkOk || idle > kStallLimit)) {
                     connectionLost = true;

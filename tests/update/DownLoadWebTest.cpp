@@ -1,6 +1,13 @@
 // The web transfer of the foreground steps against the loopback update site: digest retries
 // and their texts, the stall cut on the fake clock, the case of the digest, storing a ".zip"
 // one entry per frame, and the whole resource step from the comparison to the recorded list.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
+#include <string>
+
 #include "platform/WebRequest.h"
 #include "update/ResUpdateForm.h"
 #include "update/UpdateSiteTest.h"
@@ -103,6 +110,35 @@ TEST_F(DownLoadWebTest, WithoutAnyNetworkAStallIsCutAfterThreeSeconds) {
     EXPECT_FALSE(log.Contains("Lose connection"));
     StepSeconds(0.3, 0.1);
     EXPECT_TRUE(log.Contains("error:Lose connection with CDN server!"));
+}
+
+// A local read, as of the package's own files at first start, shows no progress until it
+// ends: however long it takes, it is no lost connection. The file here is a pipe, whose read
+// waits until the test writes to it.
+TEST_F(DownLoadWebTest, ALocalReadThatTakesLongIsNotCutAsAStall) {
+    const std::string pipe = PersistentFile("slow_package_file");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    struct ReleaseReaders {  // a read still waiting when the test ends sees the pipe closed
+        std::string path;
+        ~ReleaseReaders() {
+            const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) close(fd);
+        }
+    } release{pipe};
+    const std::string bodyFile = PersistentFile("slow_package_file.body");
+    std::optional<bool> fetched;
+    dm->StartTask(dm->DownLoadByWWW(pipe, true, [&](const std::shared_ptr<plaf::WebRequest>& w) { fetched = w != nullptr; },
+                                    "", DownLoadBody{bodyFile, 0}));
+    StepSeconds(12, 0.1);
+    EXPECT_FALSE(log.Contains("Lose connection"));
+    EXPECT_FALSE(fetched.has_value());
+
+    WriteFile(pipe, "package bytes");  // opens the pipe's other end, writes and closes it
+    ASSERT_TRUE(StepUntil([&] { return fetched.has_value(); }, 5));
+    EXPECT_TRUE(*fetched);
+    EXPECT_EQ(ReadFile(bodyFile), "package bytes");
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Info, "Update DownLoad url:"), 1u);
+    EXPECT_FALSE(log.Contains("Lose connection"));
 }
 
 TEST_F(DownLoadWebTest, AnUpperCaseDigestIsAccepted) {
