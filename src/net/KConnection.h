@@ -53,8 +53,9 @@ public:
     // Frames the packet (fragments when large) into the send buffer; it goes out in the next burst.
     // Any thread; packets queued before the connection is made go out once it is.
     void Send(const NetPacket& packet);
-    // Ends the connection; returns false when it had already ended. No callback follows.
-    // Never waits for the threads.
+    // Ends the connection; returns false when it had already ended. onClosed never follows;
+    // an onConnected or onPackets that the I/O thread was already making may still come, once
+    // (Session drops those by its connection's generation). Never waits for the threads.
     bool Close(CloseConnectionBy cause);
     bool IsClosed() const;
     // Both threads have ended (or never started): destroying the connection does not wait.
