@@ -1,6 +1,6 @@
-// The hosting request builders. An RPC's callback runs once on the main thread with err 0
-// and the reply, or with the error (1 time-out, 2 disconnected). Without a session nothing is
-// sent and nothing runs.
+// The hosting request builders. A `Reply` callback runs once on the main thread with err 0
+// and the reply, or with the error (1 time-out, 2 disconnected); the shop purchase's runs on
+// result 0 only. Without a session nothing is sent and nothing runs.
 #pragma once
 
 #include <cstdint>
