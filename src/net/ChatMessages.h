@@ -1,4 +1,4 @@
-// The chat requests of the game session.
+// The chat and friend requests of the game session.
 #pragma once
 
 #include "net/NetMessage.h"

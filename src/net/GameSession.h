@@ -240,7 +240,7 @@ public:
     // 45, one-way: the instance and key of the speed grant, echoed.
     void SendMoveSpeedSyncResp(uint32_t inst, uint32_t key);
 
-    // --- chat (GameSessionChat.cpp) ---
+    // --- chat and friends (GameSessionChat.cpp) ---
     // 55, one-way: the channel, the receiver (the null id unless a whisper), the text and the
     // unread bytes of `chatArgs` (PackChatMsg). The text is not examined: an empty one is sent.
     void SendChatMsg(ChatDef::ChannelType channelType, ObjGUID toGuid, const std::string& chatMsg,
