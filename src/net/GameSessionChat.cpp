@@ -1,4 +1,4 @@
-// The chat requests of the game session.
+// The chat and friend requests of the game session.
 #include "net/ChatMessages.h"
 #include "net/GameSession.h"
 
