@@ -274,7 +274,7 @@ public:
     // 358, a plain request with an empty body: the recommended players.
     void SendGetRecommendList(SocialBody onReply);
 
-    // --- the mail box (GameSessionMail.cpp); 59, one-way, the i32 request kind first ---
+    // --- the mail box (GameSessionMail.cpp); 59 is one-way, its i32 request kind first ---
     // Kind 1: the mail list.
     void SendReqMailInfo();
     // Kinds 2 (take the attachments), 3 (mark read) and 5 (delete): the ids as u32 to the end,
