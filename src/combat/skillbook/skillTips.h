@@ -34,7 +34,7 @@ public:
     CodeShare::TipsOpenType openType = CodeShare::TipsOpenType::None;
 
     CodeShare::FormType GetFormType() const override { return CodeShare::FormType::FORM_TYPE_SKILL_TIPS; }
-    // (item, open type, callback, button caption); the last three keep their values when absent.
+    // (item, open type, callback, button caption); each keeps its value when absent.
     void SetupArg(const CodeShare::FormParamterPtr& p) override;
     void OnOpen() override;
 
