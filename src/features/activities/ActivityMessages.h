@@ -1,6 +1,6 @@
 // The activity requests. Answered through the RPC layer: the service and activity queries and
 // claims (366 to 374), another player's info (829), the arena's award draws (398 to 400), the
-// achievement awards (586), the maze's player count (758), the refine tower's info (775), the
+// achievement awards (586), the maze layer's over flag (758), the refine tower's info (775), the
 // Wolf Spirit Fortress points (732) and the world boss info (834). One-way: the NPC talk status,
 // the instance joins, the red fortress leave, the fake demon square's join and quit, the ranking
 // lists (285, 287), the arena's opponent, revenge, challenge, battle-log and glory requests (388,

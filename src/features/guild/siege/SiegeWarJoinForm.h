@@ -1,6 +1,6 @@
 // "SiegeWarJoinForm", the window of the siege war's NPC: who holds the city, the stage with
 // its dates and a count-down to the next stage, the sign-up, the hand-in of the guild's logo
-// items and the give-up, and the signed-up guilds. Everything it shows is the manager's.
+// items and the give-up, and the signed-up guilds. The siege state comes from SiegeWarMgr.
 #pragma once
 
 #include <cstdint>
