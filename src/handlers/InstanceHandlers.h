@@ -1,10 +1,10 @@
-// The timed instances' family: Zuvuz Uvavor and its fake copy (695 to 701), Dazade Vidavi
-// (703 to 705, the bridge 849), Red Fortress (709 to 712), Phantom Temple (716 to 719), Soul
-// Square (721 to 725), Wolf Spirit Fortress (727 to 731), Maze (759 to 767), Imperial
-// Fortress (772, 773) and Refine Tower (777 to 784). Most messages become events for the
-// instance panels (UID 0, parameters in the message's types); the finish messages open the
-// settlement windows; maze and tower messages go to their managers. "To end" groups are
-// read entry by entry, so a cut entry fails in the read after the earlier entries' events.
+// The timed instances' family: Zuvuz Uvavor and its fake copy (695 to 697, 700, 701), Dazade Vidavi
+// (703 to 705, the bridge 849), Red Fortress (709 to 712), Phantom Temple (716 to 719), Soul Square
+// (721 to 725), Wolf Spirit Fortress (727 to 731), Maze (759 to 767), Imperial Fortress (772, 773)
+// and Refine Tower (777 to 784). Most messages become events for the instance panels (UID 0,
+// parameters in the message's types); the finish messages open the settlement windows; maze and
+// tower messages go to their managers. "To end" groups are read entry by entry, so a cut entry
+// fails in the read after the earlier entries' events.
 // Main thread only.
 #pragma once
 
