@@ -3,8 +3,8 @@
 // the queried activity, the purchase and reward results with their prompt and reward window,
 // the list-dirty push, the VIP sync, the blessing status and the welfare push.
 //
-// Every operating answer but 295, 312 and 313 begins with u64 key and u32 err (0: success);
-// an answer for a key that is not listed is dropped after them.
+// Every operating answer but 295, 297, 312 and 313 begins with u64 key and u32 err (0:
+// success); an answer for a key that is not listed is dropped after them.
 #pragma once
 
 #include "net/NetPacket.h"
@@ -18,6 +18,7 @@ public:
 
     // u32 (not used), u32 n, n list records.
     static SessionHandleStatus HandleOperatingGetListResp(NetPacketPtr& pck);
+    // u64 key and u32 err first.
     static SessionHandleStatus HandleOperatingGetDetailResp(NetPacketPtr& pck);
     static SessionHandleStatus HandleOperatingGetShortHotResp(NetPacketPtr& pck);
     static SessionHandleStatus HandleOperatingQueryShortHotResp(NetPacketPtr& pck);
@@ -28,9 +29,13 @@ public:
     static SessionHandleStatus HandleOperatingGetRewardRespContinue(NetPacketPtr& pck);
     // u64 key (dropped).
     static SessionHandleStatus HandleOperatingDetailDirty(NetPacketPtr& pck);
+    // Reads nothing; asks for the list again.
     static SessionHandleStatus HandleOperatingListDirty(NetPacketPtr& pck);
+    // Read by the hero's VIP manager, then the VIP state event.
     static SessionHandleStatus HandleVipStorageSyncStatus(NetPacketPtr& pck);
+    // Reads nothing; posts the blessing update event.
     static SessionHandleStatus HandlePrayBlessingStatusResp(NetPacketPtr& pck);
+    // Read into the hero's welfare data.
     static SessionHandleStatus HandleWealPushinfo(NetPacketPtr& pck);
 
     // The group whose activities show the reward window after a purchase or a claim.
