@@ -4,7 +4,8 @@
 // the list-dirty push, the VIP sync, the blessing status and the welfare push.
 //
 // Every operating answer but 295, 297, 312 and 313 begins with u64 key and u32 err (0:
-// success); an answer for a key that is not listed is dropped after them.
+// success); an answer for a key that is not listed is dropped after them, but for 305, which
+// empties the ranking and condition caches and posts its event whatever it holds.
 #pragma once
 
 #include "net/NetPacket.h"
