@@ -1,8 +1,8 @@
 // The operating-event, exchange, recharge, card and VIP requests: the operating groups, an
-// activity's detail, its red dot and its progress, buying its entries and claiming its rewards,
-// an NPC exchange's reward, the item exchange information, a new recharge order, the cards'
-// status, purchase and benefit, the VIP gift box and the show-VIP switch; the gift code and the
-// welfare claims.
+// activity's detail, its red dot and its progress, buying its entries and claiming its
+// rewards, an NPC exchange's reward, the item exchange information, a new recharge order, the
+// cards' status, purchase and benefit, the VIP gift box and the show-VIP switch; the gift code
+// and the welfare claims.
 #pragma once
 
 #include "net/NetMessage.h"

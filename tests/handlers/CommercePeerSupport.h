@@ -2,8 +2,9 @@
 // 127.0.0.1: the hero and other players on the social fixture's scene, and a client whose
 // handler table is the real one. Each case is the messages that the peer sends when the
 // client asks for them (a character list request), the client requests the peer then
-// expects, in order and nothing else but the case's ignored opcodes, and a marker message (841
-// with the case number); the case's events are those delivered before the marker's.
+// expects, in order and nothing else but the fixture's ignored opcodes, and a marker
+// message (841 with the case number); the case's events are those delivered before the
+// marker's.
 #pragma once
 
 #include <functional>
