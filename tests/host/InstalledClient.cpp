@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,7 +22,6 @@
 #include "host/ClientModules.h"
 #include "host/ClientObjects.h"
 #include "net/GameSession.h"
-#include "net/NetPacket.h"
 #include "net/PeerHarness.h"
 #include "peers/AccountServicePeer.h"
 #include "peers/UpdateSitePeer.h"
@@ -334,22 +332,11 @@ bool InstalledClient::Answered(uint64_t sn) const {
     return false;
 }
 
-json InstalledClient::AwaitGoAhead(uint32_t n, double timeout) {
-    std::string hex;  // the body as the peer records it: u32 n, little-endian
-    for (int shift = 0; shift < 32; shift += 8) {
-        char digits[3];
-        std::snprintf(digits, sizeof digits, "%02x", (n >> shift) & 0xFFu);
-        hex += digits;
-    }
-    return {{"step", "expect"}, {"opcode", kGoAheadOpcode}, {"ignore", "all"}, {"timeout", timeout}, {"checks", {{"payload_hex", hex}}}};
-}
+json InstalledClient::AwaitGoAhead(uint32_t n, double timeout) { return nettest::AwaitGoAhead(n, timeout); }
 
 void InstalledClient::SendGoAhead(uint32_t n) const {
-    NetPacket goAhead;
-    goAhead.Opcode = kGoAheadOpcode;
-    goAhead.Write(n);
     GameSession* session = GameSession::Instance();
-    ASSERT_TRUE(session && session->SendPacket(goAhead)) << "the go-ahead " << n << " not sent";
+    ASSERT_TRUE(session && nettest::SendGoAhead(*session, n)) << "the go-ahead " << n << " not sent";
 }
 
 std::vector<json> InstalledClient::GameRecords() const {

@@ -62,12 +62,8 @@ public:
     static nlohmann::json InTheWorldThen(const nlohmann::json& steps = nlohmann::json::array());
     // Changes every step of kind `step` anywhere in `script` (its connections and lists).
     static void ChangeSteps(nlohmann::json& script, const std::string& step, const std::function<void(nlohmann::json&)>& change);
-    // The test's own go-ahead to the game server, for a script whose next steps must wait
-    // until the test has seen what the steps before did, however slow the client is:
-    // AwaitGoAhead(n) is the script's step that waits for it (up to `timeout` s), SendGoAhead(n)
-    // sends it on the client's session: a message of an opcode the client never sends
-    // (kGoAheadOpcode), its body the u32 n.
-    static constexpr uint16_t kGoAheadOpcode = 65000;
+    // The script's step that waits for the test's own go-ahead n (nettest::AwaitGoAhead), for
+    // steps that must wait until the test has seen what the steps before did.
     static nlohmann::json AwaitGoAhead(uint32_t n, double timeout = 60);
 
 protected:
@@ -108,7 +104,7 @@ protected:
     static nlohmann::json Probe(uint64_t sn);
     // Whether the client's RPC answer (28) to the request of sequence number `sn` came.
     bool Answered(uint64_t sn) const;
-    // The test's own go-ahead n (SendGoAhead(n)) sent to the game server.
+    // The test's own go-ahead n sent to the game server on the client's session.
     void SendGoAhead(uint32_t n) const;
 
     // The frames the game server received, one JSON record each (the peer's "record").

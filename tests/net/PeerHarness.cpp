@@ -2,11 +2,15 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
+#include "net/NetPacket.h"
 #include "peers/PeerProcess.h"
 
 namespace nettest {
@@ -86,6 +90,23 @@ std::string ReadPeerScript(const std::string& name) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+nlohmann::json AwaitGoAhead(uint32_t n, double timeout) {
+    std::string hex;  // the body as the peer records it: u32 n, little-endian
+    for (int shift = 0; shift < 32; shift += 8) {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02x", (n >> shift) & 0xFFu);
+        hex += digits;
+    }
+    return {{"step", "expect"}, {"opcode", kGoAheadOpcode}, {"ignore", "all"}, {"timeout", timeout}, {"checks", {{"payload_hex", hex}}}};
+}
+
+bool SendGoAhead(Session& session, uint32_t n) {
+    NetPacket goAhead;
+    goAhead.Opcode = kGoAheadOpcode;
+    goAhead.Write(n);
+    return session.SendPacket(goAhead);
 }
 
 } // namespace nettest

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "app/MPEventManager.h"
 #include "net/GameSession.h"
 #include "net/ReconnectManager.h"
@@ -47,6 +49,15 @@ private:
 
 // The text of a script under tests/peers/.
 std::string ReadPeerScript(const std::string& name);
+
+// The test's own go-ahead to the game server, for a script whose next steps must wait until
+// the test has seen or done what comes first, however slow the client is: a reply that
+// would otherwise reach the client before the test's change. AwaitGoAhead(n) is the script's
+// step that waits for it (up to `timeout` s), SendGoAhead(n) sends it on the session: a
+// message of an opcode the client never sends (kGoAheadOpcode), its body the u32 n.
+constexpr uint16_t kGoAheadOpcode = 65000;
+nlohmann::json AwaitGoAhead(uint32_t n, double timeout = 60);
+bool SendGoAhead(Session& session, uint32_t n);
 
 // One client: the bus, the session and the reconnect manager, with a fixed login identity.
 struct Client {

@@ -86,7 +86,9 @@ TEST_F(InlaidTreasureEquipFormTest, TheRepliesPromptAndReopenTheTipsOfTheChosenC
     block.equipment = {{1, Treasure(kTreasure, kTreasureForge, kTreasureGems, 21)}};
     Load(block);
     Gold(kTreasureMoney);
-    ASSERT_TRUE(ConnectWith(json::array({{{"step", "expect"}, {"opcode", 692}, {"timeout", 10}, {"ignore", "all"}}, Reply(1),
+    // The first reply waits for the test's go-ahead, sent once the bag item is gone.
+    ASSERT_TRUE(ConnectWith(json::array({{{"step", "expect"}, {"opcode", 692}, {"timeout", 10}, {"ignore", "all"}},
+                                         nettest::AwaitGoAhead(1, 10), Reply(1),
                                          {{"step", "expect"}, {"opcode", 692}, {"timeout", 10}, {"ignore", "all"}}, Reply(0)})));
     InlaidTreasureEquipForm* form = OpenTreasure();
     ASSERT_NE(form, nullptr);
@@ -100,6 +102,7 @@ TEST_F(InlaidTreasureEquipFormTest, TheRepliesPromptAndReopenTheTipsOfTheChosenC
     removal.Write(int32_t{1});
     removal.Write(uint32_t{0});
     Storage().HandleRemoveItemPacket(removal);
+    ASSERT_TRUE(nettest::SendGoAhead(*client->session, 1));
     ASSERT_TRUE(Pump([&] { return !prompts.empty(); })) << peer->Output();
     StepFrames(3);
     EXPECT_EQ(prompts, std::vector<std::string>{T(10465)});
