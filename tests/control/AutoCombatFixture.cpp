@@ -14,6 +14,7 @@
 #include "combat/model/CoolDownMgr.h"
 #include "combat/records/SpellPrototypeView.h"
 #include "control/AutoCombatFills.h"
+#include "control/RecordedSession.h"
 #include "data/StringTextType.h"
 #include "data/TextKey.h"
 #include "features/items/records/ItemRecordWriter.h"
@@ -125,6 +126,7 @@ std::vector<nlohmann::json> AutoCombat::Casts() {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         session->Update();
     }
+    EXPECT_TRUE(nettest::AwaitRecorded(*session, *peer)) << peer->Output();
     std::vector<nlohmann::json> out;
     for (const std::string& line : peer->ReadLines("frames.jsonl")) {
         nlohmann::json frame = nlohmann::json::parse(line, nullptr, false);

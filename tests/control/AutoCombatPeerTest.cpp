@@ -29,7 +29,7 @@ protected:
         Step(kFrame);
     }
     std::vector<Json> Decoded(int opcode) {
-        PumpUntil([] { return false; }, 0.15);
+        EXPECT_TRUE(server.Settle(0.15)) << peer.Output();
         std::vector<Json> out;
         for (const std::string& line : peer.ReadLines("frames.jsonl")) {
             Json frame = Json::parse(line, nullptr, false);

@@ -70,7 +70,7 @@ protected:
     StaticObjectController* Chest(uint32_t uid, V pos) { return SpawnStatic(kChest, uid, pos); }
     // The objects the peer was asked to interact with, in order.
     std::vector<uint64_t> Clicks() {
-        PumpUntil([] { return false; }, 0.1);
+        EXPECT_TRUE(server.Settle(0.1)) << peer.Output();
         std::vector<uint64_t> targets;
         for (const std::string& line : peer.ReadLines("frames.jsonl")) {
             Json frame = Json::parse(line, nullptr, false);
@@ -196,7 +196,7 @@ protected:
         hero->SetPositionReal(pos);
     }
     std::vector<Json> Decoded(int opcode) {
-        PumpUntil([] { return false; }, 0.1);
+        EXPECT_TRUE(server.Settle(0.1)) << peer.Output();
         std::vector<Json> out;
         for (const std::string& line : peer.ReadLines("frames.jsonl")) {
             Json frame = Json::parse(line, nullptr, false);

@@ -55,7 +55,7 @@ protected:
         return out;
     }
     size_t Sent(int opcode) {
-        PumpUntil([] { return false; }, 0.15);
+        EXPECT_TRUE(server.Settle(0.15)) << peer.Output();
         return Opcodes(opcode).size();
     }
     static constexpr InstGUID kHere = InstGUID::MakeInstGuid(1, 5, 3);
@@ -155,7 +155,7 @@ TEST_F(AutoWayTest, ALightSkillJumpRefusedCancelledOrCompleted) {
     ASSERT_TRUE(state.TraverseOffMeshLink(from, to));
     Step(kFrame);
     const auto lastCast = [&] {
-        PumpUntil([] { return false; }, 0.15);
+        EXPECT_TRUE(server.Settle(0.15)) << peer.Output();
         const std::vector<Json> casts = Decoded(165);
         return casts.empty() ? Json() : casts.back();
     };

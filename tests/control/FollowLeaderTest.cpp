@@ -10,6 +10,7 @@
 
 #include "app/AppGame.h"
 #include "combat/model/SpellSync.h"
+#include "control/RecordedSession.h"
 #include "control/TargetingFixture.h"
 #include "features/guild/Team.h"
 #include "net/GameSession.h"
@@ -106,6 +107,7 @@ protected:
     }
     std::vector<uint32_t> Casts() {
         PumpUntil([] { return false; }, 0.15);
+        EXPECT_TRUE(nettest::AwaitRecorded(session, peer)) << peer.Output();
         std::vector<uint32_t> ids;
         for (const nlohmann::json& cast : Frames(165)) ids.push_back(cast.value("spell_id", 0u));
         return ids;

@@ -94,7 +94,7 @@ protected:
         Hero::Instance().SetS64Value(ObjectDef::S64CURRENCY(CurrencyType::SlaughterValue), value);
     }
     std::vector<std::string> Payloads(int opcode) {
-        PumpUntil([] { return false; }, 0.15);
+        EXPECT_TRUE(server.Settle(0.15)) << peer.Output();
         std::vector<std::string> out;
         for (const std::string& line : peer.ReadLines("frames.jsonl")) {
             Json frame = Json::parse(line, nullptr, false);

@@ -42,7 +42,7 @@ protected:
     static SpellPrototype& Mutable(uint32_t id) { return const_cast<SpellPrototype&>(Spell(id)); }
     // The decoded frames of one opcode the peer received so far.
     std::vector<Json> Frames(int opcode) {
-        PumpUntil([] { return false; }, 0.15);
+        EXPECT_TRUE(server.Settle(0.15)) << peer.Output();
         std::vector<Json> out;
         for (const std::string& line : peer.ReadLines("frames.jsonl")) {
             Json frame = Json::parse(line, nullptr, false);

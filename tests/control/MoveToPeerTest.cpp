@@ -17,6 +17,7 @@
 #include "features/quests/QuestFlags.h"
 #include "features/quests/QuestLog.h"
 #include "features/quests/QuestStorage.h"
+#include "net/PeerHarness.h"
 #include "platform/Log.h"
 #include "scene/MapState.h"
 #include "world/CreatureController.h"
@@ -127,6 +128,7 @@ protected:
     // The decoded frames of `opcode` the fixture's recording server received.
     std::vector<Json> Recorded(int opcode) {
         Settle();
+        EXPECT_TRUE(nettest::AwaitRecorded(session, peer)) << peer.Output();
         return controltest::ReceivedFrames(peer, opcode);
     }
     bool Running(const char* routine) const { return hero->IsTaskRunning(routine); }

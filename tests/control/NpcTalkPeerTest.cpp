@@ -67,7 +67,7 @@ protected:
     static CodeShare::UIMainLayer& Main() { return *CodeShare::UIMainLayer::Instance(); }
     // Decoded fields of the frames of one opcode the server has received.
     std::vector<Json> Decoded(int opcode) {
-        PumpUntil([] { return false; }, 0.15);
+        EXPECT_TRUE(server.Settle(0.15)) << peer.Output();
         std::vector<Json> out;
         for (const std::string& line : peer.ReadLines("frames.jsonl")) {
             Json frame = Json::parse(line, nullptr, false);

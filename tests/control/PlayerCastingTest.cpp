@@ -8,6 +8,7 @@
 #include "app/MPEventArgs.h"
 #include "combat/model/SpellModelEnums.h"
 #include "combat/model/SpellSync.h"
+#include "control/RecordedSession.h"
 #include "control/TargetingFixture.h"
 #include "control/TouchInput.h"
 #include "net/GameSession.h"
@@ -76,6 +77,7 @@ protected:
     }
     std::vector<nlohmann::json> Frames(int opcode) {
         Pump(0.15);
+        EXPECT_TRUE(nettest::AwaitRecorded(session, peer)) << peer.Output();
         std::vector<nlohmann::json> out;
         for (const std::string& line : peer.ReadLines("frames.jsonl")) {
             nlohmann::json frame = plaf::ParseJson(line);

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 namespace controltest {
 
 std::vector<nlohmann::json> ReceivedFrames(const nettest::ScriptedPeer& peer, int opcode) {
@@ -17,7 +19,7 @@ std::vector<nlohmann::json> ReceivedFrames(const nettest::ScriptedPeer& peer, in
 }
 
 RecordedSession::RecordedSession(std::function<void()> frame, const std::string& script)
-    : peer(script), mFrame(std::move(frame)) {}
+    : peer(nettest::SkippingBarriers(script)), mFrame(std::move(frame)) {}
 
 bool RecordedSession::Connect() {
     session.loginIdentity = [] { return LoginIdentity{1, 5, 77, "token"}; };
@@ -41,8 +43,13 @@ bool RecordedSession::PumpUntil(const std::function<bool()>& done, double second
     return true;
 }
 
+bool RecordedSession::Settle(double seconds) {
+    PumpUntil([] { return false; }, seconds);
+    return nettest::AwaitRecorded(session, peer);
+}
+
 std::vector<nlohmann::json> RecordedSession::Received(int opcode, double settle) {
-    PumpUntil([] { return false; }, settle);
+    EXPECT_TRUE(Settle(settle)) << peer.Output();
     return ReceivedFrames(peer, opcode);
 }
 

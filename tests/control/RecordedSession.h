@@ -31,7 +31,9 @@ public:
     bool Close();
     // Pumps the session and runs frames until `done` or the time runs out.
     bool PumpUntil(const std::function<bool()>& done, double seconds = 10);
-    // The decoded frames of `opcode` received, after `settle` seconds for the sends in flight.
+    // Runs frames for `seconds`, then waits until the peer has recorded all the session sent.
+    bool Settle(double seconds);
+    // The decoded frames of `opcode` received, after `settle` seconds of frames (see Settle).
     std::vector<nlohmann::json> Received(int opcode, double settle = 0.2);
 
     nettest::ScriptedPeer peer;

@@ -268,7 +268,8 @@ TEST_F(LoginFormTest, EnterConnectsOnceAndTheGameServerGetsTheLoginThenTheCharac
             if (line.find("\"opcode\": 18") != std::string::npos) return true;
         return false;
     };
-    ASSERT_TRUE(StepUntil(listRequested, 5));
+    // Real time for the peer's answer and the request (frames that keep the fake clock still).
+    ASSERT_TRUE(WaitReal(listRequested)) << gs.Output();
     // The character list (19) is the handlers' part: the box stays until its time-out.
     EXPECT_EQ(BoxText(), "c16103");
     session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
@@ -284,7 +285,8 @@ TEST_F(LoginFormTest, NoAnswerInTwentySecondsShutsTheConnectionDownAndPrompts) {
     Scenario(GameServer(gs.Port()));
     OpenAndSignIn();
     form->OnClickEnterGame();
-    ASSERT_TRUE(StepUntil([&] { return session->IsRunning(); }, 2));
+    // The connection in real time, the fake clock still: the 20 s count from the click.
+    ASSERT_TRUE(WaitReal([&] { return session->IsRunning(); }));
     StepSeconds(19.5);
     EXPECT_EQ(BoxText(), "c16103");
     EXPECT_TRUE(prompts.empty());

@@ -255,8 +255,10 @@ TEST_F(ResUpdateFlowTest, RejectedTableDatabaseEndsInTheFailurePrompt) {
     // The left button asks again (once: the next rejection shows the prompt at once).
     ASSERT_TRUE(ClickBoxButton("T1020"));
     ASSERT_TRUE(StepUntil([&] { return Fetches("worlddb.bin") == 22u && ShownText() == "T1023"; }, 600));
-    // The count-down runs out into the same request.
-    ASSERT_TRUE(StepUntil([&] { return Fetches("worlddb.bin") == 23u && ShownText() == "T1023"; }, 8));
+    // The count-down runs out into the same request within 8 s of the clock; the answer takes
+    // the real time the site needs, the clock still.
+    ASSERT_TRUE(StepUntil([&] { return ShownText() != "T1023"; }, 8));
+    ASSERT_TRUE(WaitReal([&] { return Fetches("worlddb.bin") == 23u && ShownText() == "T1023"; }));
     ASSERT_TRUE(ClickBoxButton("T1021"));
     Step();
     EXPECT_EQ(quits, 1);

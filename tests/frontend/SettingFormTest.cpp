@@ -332,11 +332,12 @@ TEST_F(SettingFormTest, LeavingTheGameOverTheGameServerConnection) {
         return false;
     };
     session->ConnectServer("127.0.0.1", gs.Port());
-    ASSERT_TRUE(StepUntil([&] { return received(9); }, 10));
+    // The peer's record comes in its own time: waited for in real time, the fake clock still.
+    ASSERT_TRUE(WaitReal([&] { return received(9); })) << gs.Output();
     Open();
     Script("click SettingForm/Buttons/TurnBackSelectRole\n");
     EXPECT_EQ(pathOff, 1);
-    ASSERT_TRUE(StepUntil([&] { return received(22); }, 10));
+    ASSERT_TRUE(WaitReal([&] { return received(22); })) << gs.Output();
 
     GameSetting& setting = GameSetting::Instance();
     setting.m_bAutoLogin = false;

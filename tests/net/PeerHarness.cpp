@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -107,6 +108,38 @@ bool SendGoAhead(Session& session, uint32_t n) {
     goAhead.Opcode = kGoAheadOpcode;
     goAhead.Write(n);
     return session.SendPacket(goAhead);
+}
+
+bool AwaitRecorded(Session& session, const ScriptedPeer& peer, double seconds, const std::string& file) {
+    static uint32_t barrier = 0x40000000;  // apart from the go-ahead numbers of the scripts
+    const uint32_t n = ++barrier;
+    if (!SendGoAhead(session, n)) return false;
+    const std::string hex = AwaitGoAhead(n)["checks"]["payload_hex"];
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        for (const std::string& line : peer.ReadLines(file)) {
+            const nlohmann::json frame = nlohmann::json::parse(line, nullptr, false);
+            if (frame.is_object() && frame.value("opcode", 0) == kGoAheadOpcode && frame.value("payload_hex", "") == hex)
+                return true;
+        }
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+std::string SkippingBarriers(const std::string& script) {
+    nlohmann::json json = nlohmann::json::parse(script);
+    nlohmann::json& ignore = json["ignore"];
+    if (ignore.is_null()) ignore = {1};  // the peer's default: pings
+    ignore.push_back(kGoAheadOpcode);
+    return json.dump();
+}
+
+double RealTimeStep::Next() {
+    const auto now = std::chrono::steady_clock::now();
+    const double elapsed = std::chrono::duration<double>(now - mLast).count();
+    mLast = now;
+    return std::min(elapsed, mCap);
 }
 
 } // namespace nettest

@@ -59,6 +59,30 @@ constexpr uint16_t kGoAheadOpcode = 65000;
 nlohmann::json AwaitGoAhead(uint32_t n, double timeout = 60);
 bool SendGoAhead(Session& session, uint32_t n);
 
+// The peer records what it receives at its own speed, however long a test has waited. This
+// waits (bounded, running no frame) until `peer`'s record `file` holds every frame `session`
+// sent before the call: it sends a go-ahead of a number of its own, which the peer records
+// after them, and waits for that record. A script must let its "expect" steps skip it (see
+// SkippingBarriers) unless it is waiting for the close by then.
+bool AwaitRecorded(Session& session, const ScriptedPeer& peer, double seconds = 10,
+                   const std::string& file = "frames.jsonl");
+// The script with the barrier's go-ahead among the opcodes its "expect" steps skip.
+std::string SkippingBarriers(const std::string& script);
+
+// The fake clock's step for each frame of a pump that waits for the server: the real time
+// since the last step, at most `cap` seconds. The fake clock then goes no faster than real
+// time, so that a reply the server is slow to send still comes within its request's time-out
+// (5 s of the fake clock).
+class RealTimeStep {
+public:
+    explicit RealTimeStep(double cap = 1.0 / 30) : mCap(cap) {}
+    double Next();
+
+private:
+    double mCap;
+    std::chrono::steady_clock::time_point mLast = std::chrono::steady_clock::now();
+};
+
 // One client: the bus, the session and the reconnect manager, with a fixed login identity.
 struct Client {
     Client();

@@ -20,7 +20,7 @@ protected:
     static constexpr uint32_t kLevelCell = 4, kCareerCell = 31;
 
     void Connect(const std::string& script) {
-        peer = std::make_unique<nettest::ScriptedPeer>(script);
+        peer = std::make_unique<nettest::ScriptedPeer>(nettest::SkippingBarriers(script));
         session = std::make_unique<GameSession>();
         session->loginIdentity = [] { return LoginIdentity{1, 5, 77, "token"}; };
         session->ConnectServer("127.0.0.1", peer->Port());
@@ -48,8 +48,11 @@ protected:
         }
         return true;
     }
-    // Lets the traffic settle for a short real time.
-    void Settle(double seconds = 0.2) { PumpUntil([] { return false; }, seconds); }
+    // Runs frames for a short real time, then waits until the peer has recorded all they sent.
+    void Settle(double seconds = 0.2) {
+        PumpUntil([] { return false; }, seconds);
+        EXPECT_TRUE(nettest::AwaitRecorded(*session, *peer)) << peer->Output();
+    }
     // The decoded frames of `opcode` that the server received, in order.
     std::vector<json> Frames(int opcode) const {
         std::vector<json> out;

@@ -126,12 +126,18 @@ TEST_F(WorldMapFormTest, OnThePhantomTempleTheFullMapAsksOnceASecondAndMarksTheP
     ExpectNear(blueMarker->Child(3)->GetTransform().LocalPosition(), RoleMapForm::kFlagOffset);
 
     // The error reply changes nothing; the next one no longer lists Red: its marker is hidden.
-    ASSERT_TRUE(PumpUntil([&] { return Frames(714).size() >= 2; }));
-    for (int frame = 0; frame < 10; ++frame) {  // the error reply arrives; no new query yet
+    // Game time runs only until the second query is out and stands still until its reply is
+    // handled, so that no third query (and reply) comes in between, however slow the peer.
+    ASSERT_TRUE(PumpUntil([&] { return session->PendingRequestCount() > 0; }));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (session->PendingRequestCount() > 0 && std::chrono::steady_clock::now() < deadline) {
         session->Update();
-        Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        driver->Step(0);
+        bus->Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    ASSERT_EQ(session->PendingRequestCount(), 0u) << peer->Output();
+    ASSERT_TRUE(nettest::AwaitRecorded(*session, *peer)) << peer->Output();
     EXPECT_EQ(Frames(714).size(), 2u);
     EXPECT_TRUE(redMarker->ActiveSelf());
     ASSERT_TRUE(PumpUntil([&] { return !redMarker->ActiveSelf(); })) << peer->Output();
@@ -139,13 +145,14 @@ TEST_F(WorldMapFormTest, OnThePhantomTempleTheFullMapAsksOnceASecondAndMarksTheP
     EXPECT_EQ(w->phantomTemplePlayerDic.at(blue).playerMark, 0u);
 
     // One query per second of game time.
+    ASSERT_TRUE(nettest::AwaitRecorded(*session, *peer)) << peer->Output();
     const size_t before = Frames(714).size();
     for (int frame = 0; frame < 90; ++frame) {  // 3 s of game time
         session->Update();
         Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(nettest::AwaitRecorded(*session, *peer)) << peer->Output();
     EXPECT_NEAR(static_cast<double>(Frames(714).size() - before), 3.0, 1.0);
 }
 
