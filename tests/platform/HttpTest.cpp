@@ -64,18 +64,28 @@ TEST_F(WebRequestTest, GetsTheBodyWithStatusAndProgress) {
 
 TEST_F(WebRequestTest, ProgressGrowsFromTheContentLengthWhileTheBodyArrives) {
     auto site = Plain();
+    // The body held after its first half until the request ends: the half shows however late
+    // it is looked at.
+    site->SetFaults({{.path = "/a.bin", .count = 1, .stallAfter = 500}});
+    auto held = WebRequest::Get(site->Url("/a.bin"));
+    auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (held->BytesDownloaded() < 500 && !held->IsDone() && std::chrono::steady_clock::now() < guard)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_FALSE(held->IsDone()) << held->Error();
+    EXPECT_EQ(held->Progress(), 0.5f);
+    held->Abort();
+
     site->SetFaults({{.path = "/a.bin", .bytesPerSecond = 5000}});  // 0.2 s for the body
     auto r = WebRequest::Get(site->Url("/a.bin"));
     EXPECT_FALSE(r->IsDone());
     std::vector<float> seen;
-    auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!r->IsDone() && std::chrono::steady_clock::now() < guard) {
         seen.push_back(r->Progress());
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     ASSERT_TRUE(r->IsDone());
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
-    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](float p) { return p > 0.0f && p < 1.0f; }));
     EXPECT_EQ(r->Progress(), 1.0f);
     EXPECT_EQ(r->Bytes(), data);
 }

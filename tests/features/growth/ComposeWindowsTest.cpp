@@ -226,14 +226,20 @@ protected:
         }
         return types;
     }
+    // Runs the session and the frames until `done` holds, 10 s of real time at most, the fake
+    // clock no faster than real time.
     bool Pump(nettest::ScriptedPeer& peer, const std::function<bool()>& done) {
         (void)peer;
-        for (int i = 0; i < 2000 && !done(); ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        nettest::RealTimeStep step;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) return false;
             session->Update();
-            Step();
+            driver->Step(step.Next());
+            bus->Update();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        return done();
+        return true;
     }
     void Connect(nettest::ScriptedPeer& peer) {
         session = std::make_unique<GameSession>();

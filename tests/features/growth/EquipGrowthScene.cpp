@@ -157,8 +157,9 @@ void EquipGrowthScene::Frame() {
 }
 
 bool EquipGrowthScene::Until(const std::function<bool()>& done) {
+    nettest::RealTimeStep step;  // the fake clock no faster than real time
     return Pump([&] {
-        driver->Step(1.0 / 30);
+        driver->Step(step.Next());
         return done();
     });
 }

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/MPEventManager.h"
 #include "app/TextHooks.h"
 #include "data/ObjectDef.h"
 #include "data/TextKey.h"
@@ -180,13 +181,19 @@ protected:
         if (PumpUntil([&] { return !Received(9).empty(); })) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << peer->Output();
     }
+    // Runs the session and the windows' frames until `done` holds, 10 s of real time at most,
+    // the fake clock no faster than real time.
     bool PumpUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 2000 && !done(); ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        nettest::RealTimeStep step;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) return false;
             session->Update();
-            Run("wait 0.01");
+            stage->driver->Step(step.Next());
+            MPEventManager::Instance()->Update();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        return done();
+        return true;
     }
     // The decoded requests of that opcode the peer received, in order.
     std::vector<json> Received(int opcode) const {

@@ -110,7 +110,7 @@ TEST_F(StorePeerTest, SellListsInOrderEveryLimitTypeAnErrorAndSuppression) {
                        {{kDailyVip, 5, 7, 9}, {kWeekly, 5, 7, 9}, {kForever, 1, 2, 3}, {kUnlimited, 5, 7, 9}},
                        {{70, {5, 7, 9}}})),
         Expect(290, {{"store_type", 4}}),
-        {{"step", "sleep"}, {"seconds", 0.3}},  // the two replies reach the client in separate frames
+        nettest::AwaitGoAhead(1, 10),  // the second reply once the first is handled, in a frame of its own
         Reply(SellList(json::array(), {{kStore4Daily, 2, 0, 0}})),
         Expect(290, {{"store_type", 3}}),
         Reply(json::array({json::array({"u16", 0})}), 3),
@@ -122,6 +122,8 @@ TEST_F(StorePeerTest, SellListsInOrderEveryLimitTypeAnErrorAndSuppression) {
     ASSERT_TRUE(Connect(steps));
     SetHero(3, 1);
     store.RefreshStoreItem();
+    ASSERT_TRUE(Pump([&] { return events[MPETypes::RefreshSpecialSellList] == 1; })) << peer->Output();
+    ASSERT_TRUE(nettest::SendGoAhead(*client->session, 1));
     ASSERT_TRUE(Pump([&] { return events[MPETypes::RefreshSpecialSellList] == 2; })) << peer->Output();
     Settle();
     EXPECT_EQ(events[MPETypes::RefreshSpecialSellList], 2) << "one event per reply";

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "app/CoroutineMgr.h"
 #include "data/Fixtures.h"
 #include "data/ports/PromptPort.h"
 #include "data/rows/NpcFunctionRows.h"
@@ -52,8 +53,10 @@ json ChildNamed(const json& node, const std::string& name) {
 json Send(int opcode, std::vector<json> fields) {
     return {{"step", "send"}, {"opcode", opcode}, {"fields", json(std::move(fields))}};
 }
+// The keep-alive (1) is passed over too: the frames that wait for the server run the clock,
+// and a slow server lets its interval pass.
 json Expect(int opcode, bool rpc = false) {
-    json step = {{"step", "expect"}, {"ignore", {9}}, {"opcode", opcode}};
+    json step = {{"step", "expect"}, {"ignore", {9, 1}}, {"opcode", opcode}};
     if (rpc) step["rpc"] = true;
     return step;
 }
@@ -140,7 +143,10 @@ TEST_F(MazeWindows, TheMazeTaskPanelCountsAThirtySecondTimeTaskDownAndStopsAtZer
     SidePanel("mazeTaskWindow");
     At(5000);
     Serve(json::array({Send(760, {F("u32", kMazeLayout)}), Send(762, {F("i8", kTimeTask)}), Send(763, {F("u64", 5000)})}));
-    ASSERT_TRUE(Pump([&] { return maze.m_curQuestData && maze.m_curQuestData->m_leftSeconds() == 30; })) << peer->Output();
+    // The messages are waited for on a stopped clock: the scene's frames would run it (and the
+    // cell's countdown) for as long as the server takes.
+    ASSERT_TRUE(client.PumpUntil([&] { return maze.m_curQuestData && maze.m_curQuestData->m_leftSeconds() == 30; }))
+        << peer->Output();
     At(5000);
     EXPECT_EQ(dumpreader::LabelText(Panel("mazeTaskWindow"), "hint"), "survive");
     EXPECT_EQ(dumpreader::LabelText(Panel("mazeTaskWindow", "wait 0.1\ndump\n"), "num"), "done") << "full while all 30 s remain";
@@ -183,7 +189,8 @@ TEST_F(MazeWindows, ATaskMessageOfZeroOrOfATaskWithoutItsRowChangesNothing) {
     // 761 after them shows that both arrived.
     Serve(json::array({Send(760, {F("u32", kMazeLayout)}), Send(762, {F("i8", kTimeTask)}), Send(763, {F("u64", 5000)}), Expect(323),
                        Send(762, {F("i8", 0)}), Send(762, {F("i8", 9)}), Send(761, {F("u32", 7)})}));
-    ASSERT_TRUE(Until([&] { return maze.m_curQuestData && maze.m_curQuestData->m_leftSeconds() == 30; }));
+    ASSERT_TRUE(client.PumpUntil([&] { return maze.m_curQuestData && maze.m_curQuestData->m_leftSeconds() == 30; }))
+        << "on a stopped clock, as above\n" << peer->Output();
     const auto task = maze.m_curQuestData;
     const size_t kept = maze.endPointQuestList.size();
     At(5001);
@@ -428,13 +435,11 @@ TEST_F(TowerWindows, AJoinFromTheNpcPlaysTheEffectAndSendsAfterTheDelayOnlyWhile
     json join = Expect(774);
     join["layout"] = json::array({json::array({"npc", "u64"})});
     join["checks"] = {{"npc", Id(9, 1).value}};
-    // The stage push after 774 marks when the server read it; 323 after the second wait
-    // fails the script if a 774 came before it (the keep-alive 1 may come during the wait).
-    json last = Expect(323);
-    last["ignore"] = {9, 1};
+    // The stage push after 774 shows that the server read it; 323 after the second wait
+    // fails the script if a 774 came before it.
     Serve(json::array({Expect(775, true), info, Expect(775, true), info, join,
                        Send(779, {F("u32", 5), F("u64", 1000), F("u32", 10), F("u32", 300)}),
-                       Expect(775, true), info, Expect(775, true), info, last}));
+                       Expect(775, true), info, Expect(775, true), info, Expect(323)}));
     for (uint32_t round = 1; round <= 2; ++round) {
         const ObjGUID npc = Id(9, round);
         RefineTowerJoinForm* form = ClickTowerNpc(npc);
@@ -450,9 +455,13 @@ TEST_F(TowerWindows, AJoinFromTheNpcPlaysTheEffectAndSendsAfterTheDelayOnlyWhile
         EXPECT_EQ(at, (plaf::Vector3{3.5f, 2.5f, 5.0f})) << "over the NPC at (5, 0, 5)";
         EXPECT_NE(std::find(moves.begin(), moves.end(), "state 12"), moves.end()) << "the NPC chats";
         if (round == 1) {
-            ASSERT_TRUE(Until([&] { return tower.m_curStage == TowerStage::Pass; }));
-            EXPECT_GE(plaf::Time::RealtimeSinceStartup() - joined, 1.5) << "not before the delay";
-            EXPECT_LT(plaf::Time::RealtimeSinceStartup() - joined, 2.0);
+            // The delay is read on the frame clock when the join goes out; the server's answer
+            // to it, however slow, is waited for with that clock stopped.
+            ASSERT_TRUE(Until([&] { return !CoroutineMgr::IsInvoking(app, "RefineTowerJoin"); }));
+            const double delay = plaf::Time::RealtimeSinceStartup() - joined;
+            EXPECT_GE(delay, 1.5) << "not before the delay";
+            EXPECT_LT(delay, 2.0);
+            ASSERT_TRUE(client.PumpUntil([&] { return tower.m_curStage == TowerStage::Pass; })) << peer->Output();
         } else {
             app->RemoveGameObject(npc);  // the NPC leaves during the delay
             const double until = joined + 2.0;

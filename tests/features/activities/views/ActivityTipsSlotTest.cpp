@@ -84,9 +84,10 @@ TEST_F(ActivityTipsSlotTest, ATipTimeBeyondATimeSpanCountsDownFromTheSpansEndAnd
     EXPECT_EQ(TimeAt(*slot, kNow + 1), "255712432:48:04");
     EXPECT_TRUE(tip->IsNeedShow());
 
-    // The session still answers: a request's reply is in within 2 s.
+    // The session still answers: a request's reply comes in (the bound is only for a slow
+    // machine or server, not a measure).
     activities.GetOneActivityInfo(static_cast<VipServiceType>(1));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     auto replied = [&] {
         const ActivityMgr::Activity* record = activities.GetActivity(1);
         return record && record->finishCount == 7;

@@ -92,11 +92,13 @@ protected:
         Step(0);
         return CodeShare::UIMainLayer::Instance()->TopForm();
     }
-    // Client frames of 1/30 s until `done` holds (at most 2000); whether it holds.
+    // Client frames of 1/30 s until `done` holds (at most 2000); whether it holds. While a
+    // reply is awaited the frames are of no time: the clock would otherwise pass the request's
+    // timeout for as long as the server takes to answer.
     template <class F> bool Pump(F done) {
         for (int i = 0; i < 2000 && !done(); ++i) {
             client.Frame();
-            Step(1.0 / 30);
+            Step(client.session->PendingRequestCount() > 0 ? 0.0 : 1.0 / 30);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return done();

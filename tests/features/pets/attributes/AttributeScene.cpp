@@ -1,5 +1,9 @@
 #include "features/pets/attributes/AttributeScene.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "app/MPEventManager.h"
 #include "app/TextHooks.h"
 #include "data/DataManager.h"
@@ -107,12 +111,17 @@ std::string AttributeScene::Play(const std::string& lines) {
 }
 
 bool AttributeScene::Until(const std::function<bool()>& done) {
-    for (int i = 0; i < 300; ++i) {
-        if (done()) return true;
-        Play("wait 0.03\n");
-        if (client) client->PumpUntil([&] { return done(); }, 0.01);
+    // 10 s of real time at most, the fake clock no faster than real time.
+    const auto start = std::chrono::steady_clock::now();
+    nettest::RealTimeStep step;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) return false;
+        stage->driver->Step(step.Next());
+        MPEventManager::Instance()->Update();
+        if (client) client->PumpUntil(done, 0.01);
+        else std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    return done();
+    return true;
 }
 
 std::vector<std::string> AttributeScene::Prompts() {

@@ -5,6 +5,7 @@
 // bar, a box claim, a quest click, and the daily page's fast finish.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "app/MPEventManager.h"
@@ -115,6 +116,15 @@ protected:
         Book()->OnClickClose();
         stage->Run(0.2);
     }
+    // Runs the session and the windows' frames until `done` holds (10 s of real time at most),
+    // the fake clock no faster than real time.
+    bool Pump(nettest::Client& client, const std::function<bool()>& done) {
+        nettest::RealTimeStep step(0.1);
+        return client.PumpUntil([&] {
+            stage->driver.Step(step.Next());
+            return done();
+        });
+    }
 
     std::unique_ptr<questwindowtest::QuestWindowStage> stage;
 };
@@ -209,12 +219,7 @@ TEST_F(QuestBookTest, LivenessPageAgainstThePeer) {
     ActiveTaskView* live = Shown<ActiveTaskView>();
     ASSERT_NE(live, nullptr);
     EXPECT_TRUE(live->taskList.empty() && live->awardList.empty()) << "nothing before the reply";
-    auto pump = [&](const std::function<bool()>& done) {
-        return client.PumpUntil([&] {
-            stage->driver.Step(0.1);
-            return done();
-        });
-    };
+    auto pump = [&](const std::function<bool()>& done) { return Pump(client, done); };
     // The two replies may come in different frames, and either refreshes the page: wait for
     // the activity data's (its liveness), not only for the first refresh.
     ASSERT_TRUE(pump([&] { return !live->awardList.empty() && live->allActiveValue->Text() == "30"; })) << peer.Output();
@@ -290,12 +295,7 @@ TEST_F(QuestBookTest, DailyFastFinishAgainstThePeer) {
     DailyTaskView* daily = Shown<DailyTaskView>();
     ASSERT_NE(daily, nullptr);
     EXPECT_TRUE(daily->dailBtn->ActiveSelf());
-    auto pump = [&](const std::function<bool()>& done) {
-        return client.PumpUntil([&] {
-            stage->driver.Step(0.1);
-            return done();
-        });
-    };
+    auto pump = [&](const std::function<bool()>& done) { return Pump(client, done); };
     ASSERT_TRUE(pump([&] { return daily->dailyFinshCount == 2; })) << peer.Output();
     auto question = [&]() -> std::string {
         auto* box = dynamic_cast<MessageBox*>(Main().TopForm());
