@@ -152,7 +152,9 @@ TEST_F(CampWindowsTest, LeavingAsksThroughTheWindowAndNotThroughTheFormThenTheRa
     EXPECT_NE(box.find("[Label \"leave the camp?\"]"), std::string::npos) << box;
     ASSERT_TRUE(Press("btn_confirm"));
     SetCamp(CharCampType::None);  // the server's property change comes before its answer
-    ASSERT_TRUE(session.client.PumpUntil([&] { Step(); return !prompts.empty(); })) << session.peer.Output();
+    // Frames that stand still on the clock while the answer comes: frames of 1/32 s every few
+    // ms would time the request out before a slow peer's answer.
+    ASSERT_TRUE(session.client.PumpUntil([&] { Step(0); return !prompts.empty(); })) << session.peer.Output();
     EXPECT_EQ(prompts, std::vector<std::string>{"left"});
     const std::string redrawn = Shown("FamilyJoinWindow", "wait 0.1\ndump\n");
     EXPECT_TRUE(dumpreader::Listed(redrawn, "joinBtn")) << redrawn;

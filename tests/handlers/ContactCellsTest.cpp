@@ -163,7 +163,7 @@ TEST_F(ContactCellsTest, DeleteChatAsksFirstThenSends360) {
     EXPECT_NE(Dump().find("delete the chat?"), std::string::npos);
     ASSERT_TRUE(Press("btn_confirm"));
     ASSERT_TRUE(session.client.PumpUntil([&] {
-        Step();
+        Step(0);  // no time passes while the answer comes: a running clock times the request out
         return Count(MPETypes::DeleteChatData) == 1;
     })) << session.peer.Output();
     EXPECT_TRUE(HeroSocial().m_chatList.empty());

@@ -41,8 +41,19 @@ json Expect(int opcode, json checks = json::object(), bool rpc = false) {
     return step;
 }
 
+// The script's last message (841, the spider hatch's end), after the peer's last answer.
+json EndMarker() { return {{"step", "send"}, {"opcode", 841}, {"fields", json::array({F("u32", 1)})}}; }
+
 class ContactPopupTest : public socialtest::TeamSocialTest {
 protected:
+    // Pumps until the script's end marker came, then closes: the peer has sent all it had to
+    // send however slow it is, and no frames run meanwhile (their clock would time the
+    // requests out).
+    void FinishAtMarker(ScriptSession& session) {
+        EXPECT_TRUE(session.client.PumpUntil([&] { return Count(MPETypes::OnSpiderHatachEnd) == 1; })) << session.peer.Output();
+        session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+        EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
+    }
     std::map<uint32_t, std::string> Texts() const override {
         std::map<uint32_t, std::string> texts = TeamSocialTest::Texts();
         for (uint32_t id : {6093u, 13411u, 13118u, 9716u, 6570u, 6571u, 6572u, 6560u, 17405u, 1136u, 6090u})
@@ -206,6 +217,7 @@ TEST_F(ContactPopupTest, TradeDuelGuildAndDeleteActionsAgainstThePeer) {
                         Expect(823, {{"target", BoGuid().value}}, true),
                         {{"step", "reply_rpc"}, {"fields", json::array({F("u32", 0)})}},
                         Expect(235, {{"player_id", BoGuid().value & 0xFFFFFFFFull}}),
+                        EndMarker(),
                         {{"step", "wait_close"}}};
     ScriptSession session(*this, json{{"steps", steps}});
     ASSERT_TRUE(session.client.PumpUntil([&] {
@@ -270,13 +282,7 @@ TEST_F(ContactPopupTest, TradeDuelGuildAndDeleteActionsAgainstThePeer) {
     Step();
     EXPECT_EQ(prompts, std::vector<std::string>{"t6093"});
     EXPECT_FALSE(MenuOpen());
-
-    session.client.PumpUntil([&] {
-        Step();
-        return false;
-    }, 0.3);
-    session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-    EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
+    FinishAtMarker(session);
 }
 
 // The shop entry opens the buying view of that player's shop, which asks for his offers (811)
@@ -290,6 +296,7 @@ TEST_F(ContactPopupTest, TheShopEntryOpensThatPlayersShopAndBuysFromHim) {
                         {{"step", "reply_rpc"}, {"fields", json::array({F("u32", 2)})}},
                         Expect(811, {{"uid", bo & 0xFFFFFFFFull}}, true),
                         {{"step", "reply_rpc"}, {"fields", json::array()}},
+                        EndMarker(),
                         {{"step", "wait_close"}}};
     ScriptSession session(*this, json{{"steps", steps}});
     ASSERT_TRUE(session.client.PumpUntil([&] {
@@ -309,13 +316,8 @@ TEST_F(ContactPopupTest, TheShopEntryOpensThatPlayersShopAndBuysFromHim) {
         Step();
         return false;
     }, 0.3);
-    view->OnClickConfirmBuy();
-    session.client.PumpUntil([&] {
-        Step();
-        return false;
-    }, 0.5);
-    session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-    EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
+    view->OnClickConfirmBuy();  // its answer asks for the offers again
+    FinishAtMarker(session);
 }
 
 } // namespace contactpopuptest

@@ -72,9 +72,11 @@ protected:
     static size_t Shown(const plaf::Ref<CodeShare::UIItemGrid>& grid) {
         return grid && grid->DataProvider() ? grid->DataProvider()->size() : 0;
     }
+    // Frames with the session pumped until `done`. Their clock stands still: frames of 1/32 s
+    // every few ms would time a request out before a slow peer's answer.
     bool Until(ScriptSession& s, const std::function<bool()>& done) {
         return s.client.PumpUntil([&] {
-            Step();
+            Step(0);
             return done();
         });
     }

@@ -60,7 +60,11 @@ TEST_F(HostingTableTest, TheClaimArmsTheInfoThenHostingStartsStopsAndWaitsForThe
     EXPECT_TRUE(table->isCanHost);
     EXPECT_EQ(HostingTable::tim_itemHave, std::vector<TimeSpan>{std::chrono::seconds(1800)});
     EXPECT_EQ(HostingTable::tim_offlineValid, std::chrono::seconds(3600));
-    EXPECT_GT(Run(client, 2), 0) << "the second start 6 s after the first, then the server's experience opens the panel";
+    EXPECT_EQ(Run(client, 1.25), 0) << "the second start 6 s after the first";
+    // The server's experience follows the start's answer; the clock waits for it, however slow
+    // the peer, so that the next decision sees it.
+    ASSERT_TRUE(client.PumpUntil([&] { return HostingTable::expOnline == 500; })) << peer.Output();
+    EXPECT_GT(Run(client, 0.75), 0) << "the server's experience opens the panel";
     EXPECT_EQ(HostingTable::expOnline, 500u);
     EXPECT_EQ(HostingTable::opt_windtype, Wind::HOSTING);
 

@@ -74,7 +74,9 @@ void PeerCaseTest::Play(const std::vector<Case>& cases) {
     nlohmann::json steps = nlohmann::json::array({{{"step", "expect"}, {"opcode", 9}}});
     for (size_t i = 0; i < cases.size(); ++i) {
         steps.push_back({{"step", "expect"}, {"opcode", 18}});
-        steps.push_back({{"step", "send"}, {"opcode", cases[i].opcode}, {"payload_hex", cases[i].body.Hex()}});
+        // The message and its marker in one write: no frame (no clock step) runs between them,
+        // so a case's effects are checked as the message left them.
+        steps.push_back({{"step", "send"}, {"opcode", cases[i].opcode}, {"payload_hex", cases[i].body.Hex()}, {"flush", false}});
         steps.push_back({{"step", "send"}, {"opcode", kMarkerOpcode},
                          {"fields", nlohmann::json::array({{"u32", 900000 + i}})}});
     }

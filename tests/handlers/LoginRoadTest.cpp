@@ -105,7 +105,8 @@ TEST_F(LoginRoadTest, CharacterLoginShowsItsErrorOrTheWaitingBoxAndANewInWorldSt
                      {{"step", "login_reply"}, {"kind", "login"}, {"err", 0}},
                      {{"step", "expect"}, {"opcode", 18}},
                      {{"step", "login_reply"}, {"kind", "character_login"}, {"err", 5}},
-                     {{"step", "sleep"}, {"seconds", 0.3}},
+                     // The second login waits until the test has seen the first and set the old state.
+                     nettest::AwaitGoAhead(1, 10),
                      {{"step", "login_reply"}, {"kind", "character_login"}, {"err", 0}},
                      {{"step", "wait_close"}}}}};
     nettest::ScriptedPeer peer(script.dump());
@@ -118,6 +119,7 @@ TEST_F(LoginRoadTest, CharacterLoginShowsItsErrorOrTheWaitingBoxAndANewInWorldSt
 
     GameState* before = &GameState::Instance();
     before->IsInWorld = true;
+    ASSERT_TRUE(nettest::SendGoAhead(*session, 1));
     ASSERT_TRUE(PumpUntil([&] { return MainStack().find("WaitingBox") != std::string::npos; })) << peer.Output();
     EXPECT_NE(MainStack().find("Waiting Login..."), std::string::npos) << MainStack();
     EXPECT_FALSE(GameState::Instance().IsInWorld) << "a fresh in-world state";

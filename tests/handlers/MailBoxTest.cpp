@@ -48,8 +48,10 @@ protected:
         TeamSocialTest::TearDown();
     }
     // Frames until `done`, then until the server's script has ended; the number of mail
-    // requests (59) the server received.
-    size_t Run(const json& steps, const std::function<bool()>& done) {
+    // requests (59) the server received. `steps` end with "wait_close"; a mail-sent notice
+    // (822) put before it tells the client that the server has taken every request it waits for.
+    size_t Run(json steps, const std::function<bool()>& done) {
+        steps.insert(steps.end() - 1, Send(822, json::array()));
         ScriptSession session(*this, json{{"record", "frames.jsonl"}, {"steps", steps}});
         session.client.bus->AddEventHandlerOfObj(&opened, [this](const MPEventArgs& e) {
             if (e.Type == MPETypes::MAIL_REQ_UPDATEHASBEENOPENED) opened.push_back(e);
@@ -58,7 +60,8 @@ protected:
             Step();
             return done();
         })) << session.peer.Output();
-        session.client.PumpUntil([] { return false; }, 0.5);  // the last requests leave
+        EXPECT_TRUE(session.client.PumpUntil([this] { return Count(MPETypes::SUCCESS_SEND_EMAIL) == 1; })) << session.peer.Output();
+        session.client.PumpUntil([] { return false; }, 0.5);  // any further requests leave
         session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
         EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
         session.client.bus->RemoveAllMPEventHandlerOfObj(&opened);
@@ -93,9 +96,10 @@ TEST_F(MailBoxTest, OpenedMailsCountOnlyWithAnUntakenChequeAndAnEmptyListRaisesN
     const auto* list = &Box().maillist;
     const json steps = {{{"step", "expect"}, {"opcode", 9}},
                         Send(60, json::array({F("i32", 1), Mail(1, true), Mail(2, true, json::array({"1,500,"}))})),
-                        Sleep(0.3),
+                        // Each next list waits until the test has checked and cleared the last one's effects.
+                        nettest::AwaitGoAhead(1, 10),
                         Send(60, json::array({F("i32", 1)})),
-                        Sleep(0.3),
+                        nettest::AwaitGoAhead(2, 10),
                         // cut inside its second record
                         Send(60, json::array({F("i32", 1), Mail(4, false), F("u32", 8)})),
                         {{"step", "wait_close"}}};
@@ -106,6 +110,7 @@ TEST_F(MailBoxTest, OpenedMailsCountOnlyWithAnUntakenChequeAndAnEmptyListRaisesN
     EXPECT_EQ(Count(MPETypes::NEW_MAIL_TIPS), 1u);
     plaf::Audio::Instance().ClearPlays();
     seen.clear();
+    ASSERT_TRUE(nettest::SendGoAhead(*session.client.session, 1));
 
     ASSERT_TRUE(session.client.PumpUntil([this] { return Count(MPETypes::MAIL_SEND_SUC) == 1; })) << session.peer.Output();
     EXPECT_TRUE(Box().maillist.empty());
@@ -115,6 +120,7 @@ TEST_F(MailBoxTest, OpenedMailsCountOnlyWithAnUntakenChequeAndAnEmptyListRaisesN
     EXPECT_EQ(Seen({MPETypes::NEW_MAIL_TIPS, MPETypes::MAIL_REQ_UPDATELIST, MPETypes::MAIL_RECEIVE, MPETypes::MAIL_SEND_SUC}),
               (std::vector<MPETypes>{MPETypes::MAIL_REQ_UPDATELIST, MPETypes::MAIL_RECEIVE, MPETypes::MAIL_SEND_SUC}));
     seen.clear();
+    ASSERT_TRUE(nettest::SendGoAhead(*session.client.session, 2));
 
     ASSERT_TRUE(session.client.PumpUntil([] { return MailHandler::Instance()->maillist.size() == 1; }))
         << session.peer.Output();

@@ -225,6 +225,7 @@ TEST_F(MapEntryTest, LoginSetUpOpensTheLoginWindowOrOnlyAsksForTheCharacters) {
     EXPECT_EQ(Windows(), (std::vector<std::string>{"LoginForm"})) << MainStack();
 
     json script = Script({{{"step", "expect"}, {"opcode", 18}}, {{"step", "wait_close"}}});
+    script["record"] = "frames.jsonl";
     nettest::ScriptedPeer peer(script.dump());
     Connect(peer);
     app->m_isChangeRole = true;
@@ -232,7 +233,13 @@ TEST_F(MapEntryTest, LoginSetUpOpensTheLoginWindowOrOnlyAsksForTheCharacters) {
     Step();
     EXPECT_FALSE(app->m_isChangeRole);
     EXPECT_EQ(Windows(), (std::vector<std::string>{})) << MainStack();
-    PumpUntil([] { return false; }, 0.3);
+    // Both list requests: the set-up's, and the login reply's, which leaves once that reply has come.
+    EXPECT_TRUE(PumpUntil([&] {
+        const std::vector<std::string> lines = peer.ReadLines("frames.jsonl");
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+                   return line.find("\"opcode\": 18,") != std::string::npos;
+               }) == 2;
+    })) << peer.Output();
     session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer.Finish()) << peer.Output();
 }

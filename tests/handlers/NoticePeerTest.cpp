@@ -76,7 +76,8 @@ TEST_F(NoticePeerTest, ADailyNoticeShowsOnceAcrossAReopenedStoreAndAGameMastersT
     json script = {{"steps",
                     {{{"step", "expect"}, {"opcode", 9}},
                      notice("Ann"),
-                     {{"step", "sleep"}, {"seconds", 1.0}},
+                     // Bob's notice waits until the test has reopened the store.
+                     nettest::AwaitGoAhead(1, 10),
                      notice("Bob"),
                      {{"step", "send"}, {"opcode", 673}, {"fields", json::array({F("string", "Double drops tonight")})}},
                      {{"step", "wait_close"}}}}};
@@ -91,6 +92,7 @@ TEST_F(NoticePeerTest, ADailyNoticeShowsOnceAcrossAReopenedStoreAndAGameMastersT
     EXPECT_EQ(Queued(*news), std::vector<std::string>{"Ann forged a rare blade"});
     EXPECT_NE(StoreFile().find("\"42notice_player7\""), std::string::npos) << StoreFile();
     plaf::Storage::SetPersistentDataPath(folder);  // the store read afresh from its file
+    ASSERT_TRUE(nettest::SendGoAhead(*session, 1));
 
     ASSERT_TRUE(WaitReal([&] { return news->m_Noticelist.size() >= 4; })) << peer.Output();
     std::vector<std::string> queued = Queued(*news);

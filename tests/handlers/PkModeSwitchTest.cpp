@@ -136,9 +136,11 @@ TEST_F(PkModeSwitchTest, ImposedModesAreSentOnlyOutsideTheCoolDownAndChoicesKeep
         Step();
     };
     auto later = [&](int64_t seconds) { AppTime::SetRealServerTime(AppTime::RealServerTimeMs() + seconds * 1000); };
+    // Frames with the fake clock still: a request's time-out must not run out in frames while
+    // a slow peer's reply is on its way.
     auto pumpUntil = [&](const std::function<bool()>& done) {
         return client.PumpUntil([&] {
-            Step();
+            Step(0);
             return done();
         });
     };

@@ -110,12 +110,14 @@ TEST_F(PlayerModelPeer, TheCreateMessageDressesTheModelTheSafeZoneRehangsTheSwor
                          {"appearance", {{1, kChest, 3, false}, {6, kSword, 4, false}, {13, kWing, 0, false}}}};
     const json steps = {{{"step", "expect"}, {"opcode", 9}},
                         create,
-                        {{"step", "sleep"}, {"seconds", 1.5}},
+                        // Each update once the test has checked the model the one before made,
+                        // however long the loading takes.
+                        nettest::AwaitGoAhead(1),
                         Update("000000000200", {8}),  // the PvP flags: in a safe zone
-                        {{"step", "sleep"}, {"seconds", 1.5}},
+                        nettest::AwaitGoAhead(2),
                         // riding (flags), out of the safe zone, the mount shown
                         Update("000000400202", {static_cast<int32_t>(kRideFlag), 0, static_cast<int32_t>(kMountModel)}),
-                        {{"step", "sleep"}, {"seconds", 1.5}},
+                        nettest::AwaitGoAhead(3),
                         Update("000000000002", {0}),  // the mount shown: none
                         {{"step", "wait_close"}}};
     ScriptSession session(*this, json{{"steps", steps}});
@@ -144,9 +146,11 @@ TEST_F(PlayerModelPeer, TheCreateMessageDressesTheModelTheSafeZoneRehangsTheSwor
     EXPECT_EQ(HeldName(model.mWingAssetBundleRefHolder), "wing_09");
     EXPECT_EQ(model.mWingAssetBundleRefHolder->AssetInsGameObject->Parent()->Name(), "Wing");
     EXPECT_EQ(player()->m_heightTopGO.Get(), skeleton) << "the model-complete step ran";
+    ASSERT_TRUE(nettest::SendGoAhead(*session.client.session, 1));
 
     ASSERT_TRUE(Pump(session, [&] { return weapon() && weapon()->Parent()->Name() == "W_point"; }))
         << session.peer.Output();
+    ASSERT_TRUE(nettest::SendGoAhead(*session.client.session, 2));
 
     ASSERT_TRUE(Pump(session, [&] { return model.MountShowing() && skeleton->Parent()->Name() == "root_renwu"; }))
         << session.peer.Output();
@@ -157,6 +161,7 @@ TEST_F(PlayerModelPeer, TheCreateMessageDressesTheModelTheSafeZoneRehangsTheSwor
     EXPECT_FALSE(model.ReLoadMount()) << "the same mount";
     EXPECT_EQ(model.mMountRefHolder.Get(), mount);
     EXPECT_EQ(skeleton->Parent()->Name(), "root_renwu");
+    ASSERT_TRUE(nettest::SendGoAhead(*session.client.session, 3));
 
     ASSERT_TRUE(Pump(session, [&] { return !model.MountShowing(); })) << session.peer.Output();
     EXPECT_EQ(skeleton->Parent(), model.MeshParent()) << "back from the mount";

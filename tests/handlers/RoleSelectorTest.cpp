@@ -499,20 +499,22 @@ TEST_F(RoleSelectorTest, DeleteAsksTheResetStateOfACharacterRebornAboveTheThresh
     form->OnClickDeleteRole();
     EXPECT_EQ(prompts, (std::vector<std::string>{"Choose one"}));
 
+    // The replies are waited for with the fake clock still, so that the requests' time-out
+    // does not run out in frames while a slow peer answers.
     mark(1);
     form->OnClickDeleteRole();
-    PumpUntil([] { return false; }, 0.5);
+    ASSERT_TRUE(WaitReal([&] { return session->PendingRequestCount() == 0; })) << peer.Output();
     EXPECT_FALSE(boxShows("MessageBox #")) << "deleted without a box";
     mark(1);
     form->OnClickDeleteRole();
-    ASSERT_TRUE(PumpUntil([&] { return boxShows("Reborn above 2: delete?"); })) << peer.Output() << MainStack();
+    ASSERT_TRUE(WaitReal([&] { return boxShows("Reborn above 2: delete?"); })) << peer.Output() << MainStack();
     ASSERT_TRUE(click("btn_confirm"));
     Step();
     EXPECT_FALSE(form->solt[1].Get()->IsSelected()) << "the confirm clears the mark";
 
     mark(1);
     form->OnClickDeleteRole();
-    ASSERT_TRUE(PumpUntil([&] { return boxShows("Delete?") && !boxShows("Reborn"); })) << MainStack();
+    ASSERT_TRUE(WaitReal([&] { return boxShows("Delete?") && !boxShows("Reborn"); })) << MainStack();
     ASSERT_TRUE(click("btn_cancel"));
     Step();
     EXPECT_TRUE(form->solt[1].Get()->IsSelected());

@@ -56,6 +56,14 @@ protected:
                R"({"step": "send", "opcode": 797, "fields": [["u32", 5]]}]})";
     }
     static void Type(const plaf::Ref<plaf::InputField>& field, const std::string& text) { field.Get()->SetValue(text); }
+    // Frames with the fake clock still: the settings request's time-out must not run out in
+    // frames while a slow peer's reply is on its way.
+    bool PumpUntil(nettest::Client& client, const std::function<bool()>& done) {
+        return client.PumpUntil([&] {
+            Step(0);
+            return done();
+        });
+    }
 
     GameSessionHandler handler;
 };
@@ -66,10 +74,7 @@ TEST_F(SiegeDevilLandTest, AnotherPostIsRefusedAndTheWindowCloses) {
     nettest::Client client;
     SiegeWarDevilLandForm* form = Open(client, peer);
     ASSERT_TRUE(form);
-    ASSERT_TRUE(client.PumpUntil([&] {
-        Step();
-        return SiegeWarMgr::Instance().m_playerDieCount == 5;
-    })) << peer.Output();
+    ASSERT_TRUE(PumpUntil(client, [] { return SiegeWarMgr::Instance().m_playerDieCount == 5; })) << peer.Output();
     Step();
     EXPECT_EQ(prompts, std::vector<std::string>{"not yours"});
     EXPECT_TRUE(form->IsClosed());
@@ -85,10 +90,7 @@ TEST_F(SiegeDevilLandTest, TheButtonsKeepTheirBoundsAndSendTheSettingsAndTheTake
     nettest::Client client;
     SiegeWarDevilLandForm* form = Open(client, peer);
     ASSERT_TRUE(form);
-    ASSERT_TRUE(client.PumpUntil([&] {
-        Step();
-        return form->root.Get()->ActiveSelf() && form->m_income == 10;
-    })) << peer.Output();
+    ASSERT_TRUE(PumpUntil(client, [&] { return form->root.Get()->ActiveSelf() && form->m_income == 10; })) << peer.Output();
     EXPECT_EQ(form->expense.Get()->Value(), "3");
     EXPECT_EQ(form->income.Get()->Text(), "10");
 

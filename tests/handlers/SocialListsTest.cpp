@@ -72,15 +72,17 @@ protected:
         TeamSocialTest::SetUp();
         Hero::Instance().SetName("Five");
     }
+    // Frames of the scene while the session is pumped, with the fake clock still: a request's
+    // time-out must not run out in frames while a slow peer's reply is on its way.
     bool Until(ScriptSession& s, const std::function<bool()>& done) {
         return s.client.PumpUntil([&] {
-            Step();
+            Step(0);
             return done();
         });
     }
     void Settle(ScriptSession& s, double seconds = 0.5) {
         s.client.PumpUntil([this] {
-            Step();
+            Step(0);
             return false;
         }, seconds);
     }
@@ -126,10 +128,10 @@ TEST_F(SocialListsTest, FriendPullSortsReplacesAndKeepsTheListOnACutReply) {
     EXPECT_EQ(Count(MPETypes::RefreshSocialData), 1u);
 
     HeroSocial().RefreshFriendList(nullptr);
-    Settle(session);
+    ASSERT_TRUE(Until(session, [this] { return Logged().find("friend list reply is cut") != std::string::npos; }))
+        << Logged() << session.peer.Output();
     EXPECT_EQ(HeroSocial().m_friendList.size(), 3u) << "a cut reply keeps the friends held";
     EXPECT_EQ(Count(MPETypes::RefreshSocialData), 1u);
-    EXPECT_NE(Logged().find("friend list reply is cut"), std::string::npos) << Logged();
 
     HeroSocial().RefreshFriendList(nullptr);
     ASSERT_TRUE(Until(session, [] { return HeroSocial().m_friendList.empty(); })) << session.peer.Output();

@@ -98,18 +98,21 @@ TEST_F(TeamHandlersTest, TheServersTeamMessagesReachTheModelWithPromptsAndEvents
         // Without a team: a refusal shows nothing, a leader change still prompts and posts.
         Send(204, json::array({F("u64", kBob.value), F("string", "Bob"), F("bool", false)})),
         Send(228, json::array({F("u64", kBob.value), F("string", "Cy")})),
-        Sleep(),
+        // Each group waits until the test has checked the one before, however slow the client:
+        // an event of a type alone is posted once a frame, so 226 and 227, and the two 225, must
+        // come in frames of their own.
+        nettest::AwaitGoAhead(1, 10),
         Send(221, TeamInfo(kLea)),
-        Sleep(),
+        nettest::AwaitGoAhead(2, 10),
         Send(204, json::array({F("u64", kBob.value), F("string", "Bob"), F("bool", true)})),
         Send(204, json::array({F("u64", kBob.value), F("string", "Bob"), F("bool", false)})),
         Send(223, json::array({F("u32", 3), F("string", "the boss")})),
         Send(226, json::array({F("u64", kBob.value), F("string", "Bob")})),
-        Sleep(),
+        nettest::AwaitGoAhead(3, 10),
         Send(227, json::array({F("u64", kLea.value), F("string", "Lea")})),
-        Sleep(),
+        nettest::AwaitGoAhead(4, 10),
         Send(225, json::array({F("u64", kLea.value), F("string", "Lea"), F("u64", kHero.value), F("string", "Me")})),
-        Sleep(),
+        nettest::AwaitGoAhead(5, 10),
         Send(225, json::array({F("u64", kHero.value), F("string", "Me")})),
         {{"step", "wait_close"}}};
     ScriptSession session(*this, json{{"steps", steps}});
@@ -118,6 +121,7 @@ TEST_F(TeamHandlersTest, TheServersTeamMessagesReachTheModelWithPromptsAndEvents
 
     ASSERT_TRUE(client.PumpUntil([this] { return Count(MPETypes::TEAM_CHANGE_LEADER) == 1; })) << peer.Output();
     EXPECT_EQ(prompts, std::vector<std::string>{"Cy leads now"});
+    ASSERT_TRUE(nettest::SendGoAhead(*client.session, 1));
     ASSERT_TRUE(client.PumpUntil([this] { return Count(MPETypes::TEAM_INFO_REFRISH) == 1; })) << peer.Output();
     ASSERT_NE(Hero::Instance().m_Team, nullptr);
     EXPECT_EQ(HeroTeam().m_teamID, 5u);
@@ -127,11 +131,17 @@ TEST_F(TeamHandlersTest, TheServersTeamMessagesReachTheModelWithPromptsAndEvents
     EXPECT_EQ(HeroTeam().m_SortHpMembers[0]->objGUID, kHero) << "ascending health";
     EXPECT_EQ(Seen({MPETypes::TEAM_UPDATE, MPETypes::TEAM_LIST_UPDATE, MPETypes::TEAM_INFO_REFRISH}),
               (std::vector<MPETypes>{MPETypes::TEAM_UPDATE, MPETypes::TEAM_LIST_UPDATE, MPETypes::TEAM_INFO_REFRISH}));
+    ASSERT_TRUE(nettest::SendGoAhead(*client.session, 2));
 
-    ASSERT_TRUE(client.PumpUntil([this] { return Count(MPETypes::TEAM_LIST_UPDATE) == 3; })) << peer.Output();
+    ASSERT_TRUE(client.PumpUntil([this] { return Count(MPETypes::TEAM_LIST_UPDATE) == 2; })) << peer.Output();
     EXPECT_EQ(HeroTeam().m_GoalDes, "the boss");
-    EXPECT_FALSE(HeroTeam().FindMember(kLea)->isOnline);
     EXPECT_EQ(HeroTeam().FindMember(kBob), nullptr) << "140 even for a member not in the record";
+    ASSERT_TRUE(nettest::SendGoAhead(*client.session, 3));
+    ASSERT_TRUE(client.PumpUntil([this] { return Count(MPETypes::TEAM_LIST_UPDATE) == 3; })) << peer.Output();
+    EXPECT_FALSE(HeroTeam().FindMember(kLea)->isOnline);
+    ASSERT_TRUE(nettest::SendGoAhead(*client.session, 4));
+    ASSERT_TRUE(client.PumpUntil([this] { return prompts.size() == 3; })) << peer.Output();
+    ASSERT_TRUE(nettest::SendGoAhead(*client.session, 5));
 
     ASSERT_TRUE(client.PumpUntil([this] { return Count(MPETypes::TEAM_SELF_LEAVE) == 1; })) << peer.Output();
     client.PumpUntil([this] { return Count(MPETypes::TEAM_UPDATE) == 3; }, 2.0);

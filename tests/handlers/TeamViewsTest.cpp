@@ -143,6 +143,14 @@ protected:
     void Pump(ScriptSession& session, double seconds) {
         session.client.PumpUntil([&] { Step(); return false; }, seconds);
     }
+    // Pumps the session and the frames until `done` holds, with the fake clock still: a
+    // request's time-out must not run out in frames while a slow peer's reply is on its way.
+    bool PumpUntil(ScriptSession& session, const std::function<bool()>& done) {
+        return session.client.PumpUntil([&] {
+            Step(0);
+            return done();
+        });
+    }
     void Finish(ScriptSession& session) {
         Pump(session, 0.3);
         session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
@@ -245,8 +253,7 @@ TEST_F(TeamViewsTest, TheTeamListShowsLeadersFirstWithTheirAgesAndAppliesOncePer
     Connect(session);
     plaf::FrameDriver::Instance()->SetTimeScale(2.0f);
     dumpreader::RunScript("open wupa_TeamView\nwait 0.2\nclick wupa_TeamView/tabs/1001\nwait 0.1\n");
-    ASSERT_TRUE(session.client.PumpUntil([&] {
-        Step();
+    ASSERT_TRUE(PumpUntil(session, [&] {
         return ServerDataCache::Instance()._teamInfoList.size() == 2 && session.client.session->PendingRequestCount() == 0;
     })) << session.peer.Output();
     const std::string shown = dumpreader::Block(Shown("wait 0.1\ndump\n"), "teams");
@@ -275,7 +282,7 @@ TEST_F(TeamViewsTest, AnEmptyListShowsTheNoTeamMark) {
     ScriptSession session(*this, json{{"steps", steps}, {"auto_rpc", json::array()}});
     Connect(session);
     dumpreader::RunScript("open wupa_TeamView\nwait 0.2\nclick wupa_TeamView/tabs/1001\n");
-    Pump(session, 1.0);
+    ASSERT_TRUE(PumpUntil(session, [] { return dumpreader::Listed(Shown(), "noTeam"); })) << Shown() << session.peer.Output();
     const std::string shown = Shown();
     EXPECT_TRUE(dumpreader::Listed(shown, "noTeam")) << shown;
     EXPECT_FALSE(dumpreader::Listed(dumpreader::Block(shown, "teams"), "1000"));

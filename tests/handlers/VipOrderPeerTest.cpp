@@ -117,9 +117,11 @@ TEST_F(VipOrderTest, AnOrderGoesOnlyToTheSdkAndTheCreditOnlyComesWith365) {
     client.session->ConnectServer("127.0.0.1", peer.Port());
     ASSERT_TRUE(client.PumpUntil([&] { return client.connects > 0; })) << peer.Output();
     GameSession& session = *client.session;
+    // Frames with the fake clock still: an order's time-out must not run out in frames while a
+    // slow peer's reply is on its way.
     auto pumpUntil = [&](const std::function<bool()>& done) {
         return client.PumpUntil([&] {
-            Step();
+            Step(0);
             return done();
         });
     };

@@ -234,9 +234,11 @@ TEST_F(VipWindowsTest, TheVipWindowBuysAGiftBoxOnceAndSwitchesTheVipMark) {
       {"step": "reply_rpc", "fields": []}
     ]})");
     ASSERT_TRUE(s.Connected()) << s.peer.Output();
+    // Frames with the fake clock still: a request's time-out must not run out in frames while
+    // a slow peer's reply is on its way.
     auto pumpUntil = [&](const std::function<bool()>& done) {
         return s.client.PumpUntil([&] {
-            Step();
+            Step(0);
             return done();
         });
     };
@@ -385,7 +387,8 @@ TEST_F(VipWindowsTest, TheVipServiceGoodsAreTheFixedStoresAndBuyOneAtATime) {
     Open("Zov_VipTableForm");  // asks the sell lists; their replies fill the store's prototypes
     ASSERT_TRUE(Click("Zov_VipTableForm/openGoods"));
     auto listed = [] { return CodeShare::UiScript::Resolve("Zov_VipTableForm/goods/grid/1000") != nullptr; };
-    ASSERT_TRUE(s.client.PumpUntil([&] { Step(); return listed(); })) << s.peer.Output() << Dump();
+    // The fake clock still (Step(0)): the sell lists' time-out must not run out in frames.
+    ASSERT_TRUE(s.client.PumpUntil([&] { Step(0); return listed(); })) << s.peer.Output() << Dump();
     EXPECT_EQ(CodeShare::UiScript::Resolve("Zov_VipTableForm/goods/grid/1001"), nullptr)
         << "5002 is sold only by an unconfigured store type\n" << Dump();
     auto* form = dynamic_cast<yurk_VipTableForm*>(Main().GetFormFromStack("Zov_VipTableForm"));

@@ -222,9 +222,11 @@ TEST_F(WheelTest, DrawsAgainstTheServerTokensRefusalsRecordsAndRanking) {
     ])");
     ScriptSession s(json{{"record", "frames.jsonl"}, {"steps", steps}}.dump());
     ASSERT_TRUE(s.Connected()) << s.peer.Output();
+    // Frames with the fake clock still: a request's time-out must not run out in frames while
+    // a slow peer's reply is on its way.
     const auto pump = [&](const std::function<bool()>& done) {
         return s.client.PumpUntil([&] {
-            Step(kFrame);
+            Step(0);
             return done();
         });
     };
@@ -298,7 +300,7 @@ TEST_F(WheelTest, APrizeIdBeyondACellNumberIsKeptAtItsLargest) {
     view->residuetokennum = 3;
     view->OnClickDrawFun();
     ASSERT_TRUE(s.client.PumpUntil([&] {
-        Step(kFrame);
+        Step(0);  // the fake clock still, for the request's time-out
         return view->IsOnClickPlaying();
     })) << s.peer.Output();
     constexpr uint32_t kLargest = std::numeric_limits<int32_t>::max();

@@ -131,7 +131,7 @@ TEST_F(WorldRoadTest, ACutCreateMessageLeavesThePlayerNamedTheHeroWithWhatItHeld
     cut["cut"] = 1;  // ends inside the appearance count, after the name and the position
     script["switches"]["cut_create"] = {
         {"append", json::array({create("Cy", json::array({12.0, 0.0, 22.0})), enter, cut,
-                                {{"step", "sleep"}, {"seconds", 1}},
+                                nettest::AwaitGoAhead(1),  // once the test has read the player after the cut
                                 create("Eve", json::array({14.0, 0.0, 24.0}))})}};
     script["switch"] = "cut_create";
     nettest::ScriptedPeer peer(script.dump());
@@ -148,6 +148,7 @@ TEST_F(WorldRoadTest, ACutCreateMessageLeavesThePlayerNamedTheHeroWithWhatItHeld
     EXPECT_EQ(named()->player()->GetNetPosition(), (plaf::Vector3{12, 0, 22}));
     EXPECT_EQ(named()->player()->Guid(), ObjGUID(kNamed));
     for (int frame = 0; frame < 10; ++frame) Frame();
+    ASSERT_TRUE(nettest::SendGoAhead(*session, 1));
 
     ASSERT_TRUE(PumpUntil([&] { return named() && named()->player() && named()->player()->Name() == "Eve"; }))
         << peer.Output();
