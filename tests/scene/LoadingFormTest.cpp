@@ -128,17 +128,22 @@ protected:
     LoadingForm* Loading() { return dynamic_cast<LoadingForm*>(Manager().GetLoadingForm()); }
 
     // Frames (with a little real time for the table loader's workers) until the pass is
-    // done or the window is hidden; each frame's state and bar.
-    std::vector<Frame> RunPass(int maxFrames = 3000) {
+    // done or the window is hidden; each frame's state and bar. The bound is real time, not a
+    // count of frames: a slow loader still ends inside the pass.
+    std::vector<Frame> RunPass() {
         std::vector<Frame> frames;
         LoadingForm* loading = Loading();
-        for (int i = 0; i < maxFrames; ++i) {
+        for (const auto guard = LoaderGuard(); std::chrono::steady_clock::now() < guard;) {
             Step();
             frames.push_back({loading->LoadingState(), loading->Progress()});
             if (loading->LoadingState() == State::e_LoadingCount || !Manager().IsLoadingFormActive()) break;
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         return frames;
+    }
+    // When a wait for the table loader gives up.
+    static std::chrono::steady_clock::time_point LoaderGuard() {
+        return std::chrono::steady_clock::now() + std::chrono::seconds(30);
     }
     // The states a run went through, each once.
     static std::vector<State> Distinct(const std::vector<Frame>& frames) {
@@ -277,7 +282,7 @@ TEST_F(LoadingFormTest, TheTableStepWaitsForTheLoadFinishedCall) {
     app->EnterLoginScene();
     Step();
     ASSERT_TRUE(Loading());
-    for (int i = 0; i < 3000 && !heldBack; ++i) {
+    for (const auto guard = LoaderGuard(); !heldBack && std::chrono::steady_clock::now() < guard;) {
         Step();
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }

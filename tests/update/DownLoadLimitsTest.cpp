@@ -76,7 +76,7 @@ protected:
             dm->m_nStep = DownLoadStep::DLS_EnterDown;
             dm->m_NeedDownLoadFiles[DownLoadStep::DLS_EnterDown] = {file};
             dm->DoStepBeginFinished();
-            ASSERT_TRUE(StepUntil(
+            ASSERT_TRUE(StepRealUntil(
                 [&] { return dm->IsState(DownLoadState::DLS_S_Finished) || dm->m_bNeedRetry.load(); }, 60));
         } else {
             {
@@ -172,7 +172,7 @@ TEST_F(DownLoadLimitsTest, TheTableDatabaseIsBoundByTheRecordsSizeAndStreamedToI
 
     record._worldDbSize = 4000;
     check();
-    ASSERT_TRUE(StepUntil([&] { return shown() == "T1023"; }, 30));
+    ASSERT_TRUE(StepRealUntil([&] { return shown() == "T1023"; }, 30));
     EXPECT_EQ(Gets("worlddb.bin"), 1u);
     EXPECT_TRUE(log.Contains("worlddb.bin: body longer than 4000 bytes"));
     EXPECT_FALSE(PersistentExists("worlddb.bin"));
@@ -180,7 +180,7 @@ TEST_F(DownLoadLimitsTest, TheTableDatabaseIsBoundByTheRecordsSizeAndStreamedToI
 
     record._worldDbSize = 5000;
     check();
-    ASSERT_TRUE(StepUntil([&] { return dm->WorldDbVersion() == 7; }, 30));
+    ASSERT_TRUE(StepRealUntil([&] { return dm->WorldDbVersion() == 7; }, 30));
     EXPECT_EQ(ReadPersistent("worlddb.bin"), db);
     EXPECT_FALSE(PersistentExists("worlddb.bin.Bak"));
 }

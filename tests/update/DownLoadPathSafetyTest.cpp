@@ -31,9 +31,9 @@ TEST_F(DownLoadPathSafetyTest, UnsafeNamesAreRefusedAndTheOthersArrive) {
 
     dm->SetServerVersion(DownLoadStep::DLS_EnterDown, 1);
     dm->DoStep(DownLoadStep::DLS_EnterDown);
-    ASSERT_TRUE(StepUntil([&] { return dm->IsState(DownLoadState::DLS_S_Pop); }, 30));
+    ASSERT_TRUE(StepRealUntil([&] { return dm->IsState(DownLoadState::DLS_S_Pop); }, 30));
     dm->DoStepBeginFinished();
-    ASSERT_TRUE(StepUntil([&] { return dm->IsState(DownLoadState::DLS_S_Finished) || dm->m_bNeedRetry.load(); }, 30));
+    ASSERT_TRUE(StepRealUntil([&] { return dm->IsState(DownLoadState::DLS_S_Finished) || dm->m_bNeedRetry.load(); }, 30));
     ASSERT_FALSE(dm->m_bNeedRetry.load());
     dm->DoStep(DownLoadStep::DLS_Silence);
     dm->ResumeSilenceDown();

@@ -26,9 +26,8 @@ protected:
         dm->m_NeedDownLoadFiles[DownLoadStep::DLS_EnterDown] = std::move(files);
         dm->DoStepBeginFinished();
     }
-    bool ForegroundDone(double maxFakeSeconds = 60) {
-        return StepUntil([&] { return dm->IsState(DownLoadState::DLS_S_Finished) || dm->m_bNeedRetry.load(); },
-                         maxFakeSeconds);
+    bool ForegroundDone() {
+        return StepRealUntil([&] { return dm->IsState(DownLoadState::DLS_S_Finished) || dm->m_bNeedRetry.load(); });
     }
 };
 
@@ -36,7 +35,7 @@ TEST_F(DownLoadWebTest, AWrongDigestIsFetchedFiveTimesCountingTheTriesDown) {
     WriteSiteFile("bad.bin", "these bytes do not match");
     StartForeground({FileHeadInfo{"bad.bin", Md5Hex("other bytes"), 25, 3, 0}});
     std::vector<std::string> texts;
-    ASSERT_TRUE(StepUntil([&] {
+    ASSERT_TRUE(StepRealUntil([&] {
         if (!dm->m_strConnectionError.empty() && (texts.empty() || texts.back() != dm->m_strConnectionError))
             texts.push_back(dm->m_strConnectionError);
         return dm->m_bNeedRetry.load();
@@ -95,8 +94,9 @@ TEST_F(DownLoadWebTest, AStalledBodyIsCutAfterTenSecondsOfTheFakeClockNotAfterFo
     EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, lost), 1u);
     EXPECT_EQ(dm->bDownLoadError, DownLoadErrorType::DLET_WWWDownError);
     EXPECT_EQ(dm->m_strConnectionError, "T1017 4\nT1018");
-    // One second later the next try starts.
-    ASSERT_TRUE(StepUntil([&] { return Gets("big/slow.bin") == 2u; }, 2, 0.1));
+    // One second later the next try starts; the site logs it at its own pace.
+    StepSeconds(2, 0.1);
+    ASSERT_TRUE(WaitReal([&] { return Gets("big/slow.bin") == 2u; }));
 }
 
 TEST_F(DownLoadWebTest, WithoutAnyNetworkAStallIsCutAfterThreeSeconds) {
@@ -171,7 +171,7 @@ TEST_F(DownLoadWebTest, AZipIsStoredOneEntryPerFrameAndRecordedAfterTheLast) {
     auto recorded = [&] { return ReadPersistent("version.txt").find("pack/res.zip") != std::string::npos; };
     std::vector<int> perFrame;
     std::vector<int> counter;
-    ASSERT_TRUE(StepUntil([&] {
+    ASSERT_TRUE(StepRealUntil([&] {
         perFrame.push_back(stored());
         counter.push_back(dm->m_nUnZipCurNum);
         if (recorded()) {
@@ -201,7 +201,7 @@ TEST_F(DownLoadWebTest, TheResourceStepComparesFetchesAndRecords) {
                                      VersionLine("later.bin", Md5Hex(bg), 800, 5, 40));
     dm->SetServerVersion(DownLoadStep::DLS_EnterDown, 3);
     dm->DoStep(DownLoadStep::DLS_EnterDown);
-    ASSERT_TRUE(StepUntil([&] { return dm->IsState(DownLoadState::DLS_S_Pop); }, 30));
+    ASSERT_TRUE(StepRealUntil([&] { return dm->IsState(DownLoadState::DLS_S_Pop); }, 30));
     EXPECT_FLOAT_EQ(dm->m_fTotalSizeCount.load(), 1700);
     EXPECT_TRUE(dm->HasNeedDownLoadFile(DownLoadStep::DLS_Silence, -1));
     EXPECT_EQ(dm->m_nTotalSilenceSize.load(), 800);
@@ -273,7 +273,7 @@ TEST_F(DownLoadProgressTextTest, AFileThatFailsItsCheckIsNeverShownDone) {
     StartForeground({FileHeadInfo{"bad.bin", Md5Hex("other bytes"), 3000, 3, 0}});
     float most = 0;
     std::vector<std::string> texts;
-    ASSERT_TRUE(StepUntil([&] {
+    ASSERT_TRUE(StepRealUntil([&] {
         most = std::max(most, dm->CurDownFileProgress());
         if (texts.empty() || texts.back() != MainText()) texts.push_back(MainText());
         return dm->m_bNeedRetry.load();
@@ -290,7 +290,7 @@ TEST_F(DownLoadWebTest, AnEmptyServerListAsksForARetry) {
     WriteSiteFile("version.txt", "");
     dm->SetServerVersion(DownLoadStep::DLS_EnterDown, 3);
     dm->DoStep(DownLoadStep::DLS_EnterDown);
-    ASSERT_TRUE(StepUntil([&] { return dm->m_bNeedRetry.load(); }, 30));
+    ASSERT_TRUE(StepRealUntil([&] { return dm->m_bNeedRetry.load(); }, 30));
     EXPECT_TRUE(dm->IsState(DownLoadState::DLS_S_Check));
     EXPECT_TRUE(log.Contains("is empty"));
 }

@@ -142,7 +142,7 @@ TEST_F(LevelResourceUpdateFormTest, ConfirmFetchesTheChangedFilesInOrderAndRetur
     // the files stored so far.
     std::vector<std::string> stored;
     std::set<std::string> lists;
-    ASSERT_TRUE(StepUntil([&] {
+    ASSERT_TRUE(StepRealUntil([&] {
         for (const char* name : {"dir/a.bin", "c.bin", "d.bin"})
             if (std::find(stored.begin(), stored.end(), name) == stored.end() && PersistentExists(name))
                 stored.push_back(name);
@@ -191,7 +191,7 @@ TEST_F(LevelResourceUpdateFormTest, TheReducedSetSkipsItsLevelFilesAndThreeField
         peer->ClearRequests();
         app->m_DownType = c.downType;
         window->StartCheckRes();
-        ASSERT_TRUE(StepUntil([&] { return TopName() == "LoginForm"; }));
+        ASSERT_TRUE(StepRealUntil([&] { return TopName() == "LoginForm"; }));
         std::vector<std::string> gets = SiteGets();
         ASSERT_FALSE(gets.empty());
         gets.erase(gets.begin());  // the list
@@ -216,7 +216,7 @@ TEST_F(LevelResourceUpdateFormTest, AFileThatNeverMatchesItsDigestStopsTheCheckW
     Publish({{"good.bin", good}, {"bad.bin", "not what the list says"}},
             VersionLine("good.bin", Md5Hex(good), 300, 3, 0) + VersionLine("bad.bin", Md5Hex("other"), 22, 3, 0));
     window->StartCheckRes();
-    ASSERT_TRUE(StepUntil([&] { return Gets("bad.bin") == 5 && !window->_www; }, 30));
+    ASSERT_TRUE(StepRealUntil([&] { return Gets("bad.bin") == 5 && !window->_www; }, 30));
     std::string lastText = window->m_loadingtext->Text();
     StepSeconds(10);
     EXPECT_EQ(Gets("bad.bin"), 5u);
@@ -235,7 +235,7 @@ TEST_F(LevelResourceUpdateFormTest, ASiteNameLeavingTheDataFolderIsRefused) {
     Publish({{"ok.bin", ok}}, Line3("../x.bin", Md5Hex("x"), 1) + Line3("ok.bin", Md5Hex(ok), 64));
     WriteFile(siteDir + "/qir_hotfix/x.bin", "x");
     window->StartCheckRes();
-    ASSERT_TRUE(StepUntil([&] { return TopName() == "LoginForm"; }));
+    ASSERT_TRUE(StepRealUntil([&] { return TopName() == "LoginForm"; }));
     EXPECT_EQ(ReadPersistent("ok.bin"), ok);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(persistent).parent_path().parent_path() / "x.bin"));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(persistent).parent_path() / "x.bin"));
@@ -255,7 +255,7 @@ TEST_F(LevelResourceUpdateFormTest, WithoutTheCharacterSelectParentItLogsOutToTh
     Publish({}, Line3("x.bin", Md5Hex("x"), 1));
     window->m_ParentIsRoleSelect = false;
     window->OnClickConfirm();
-    ASSERT_TRUE(StepUntil([&] { return !calls.empty() && calls.back() == "login scene"; }));
+    ASSERT_TRUE(StepRealUntil([&] { return !calls.empty() && calls.back() == "login scene"; }));
     // The confirm and the check close the connection, then the log-out.
     EXPECT_EQ(calls, (std::vector<std::string>{"shutdown", "shutdown", "clear map", "shutdown", "hero clear",
                                                "login scene"}));

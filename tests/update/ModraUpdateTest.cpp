@@ -182,7 +182,7 @@ TEST_F(ModraUpdateTest, TheModuleStepFetchesItsHeadWithTheSignatureAndFinishesWh
         dm->AddNeedDownLoadFiles(DownLoadStep::DLS_DllDown, "modra/libgame.so", static_cast<uint32_t>(module.size()));
         if (listed == 2) dm->AddNeedDownLoadFiles(DownLoadStep::DLS_DllDown, "modra/other.so", 13);
         dm->DoStep(DownLoadStep::DLS_DllDown);
-        ASSERT_TRUE(StepUntil([&] { return dm->m_NeedDownLoadFiles[DownLoadStep::DLS_DllDown].size() == listed - 1; }));
+        ASSERT_TRUE(StepRealUntil([&] { return dm->m_NeedDownLoadFiles[DownLoadStep::DLS_DllDown].size() == listed - 1; }));
         StepSeconds(1);
         EXPECT_EQ(ReadFile(Stored()), AsText(module));
         EXPECT_EQ(Gets("modra/libgame.so"), 1u);

@@ -28,6 +28,7 @@
 #include "app/MPEventManager.h"
 #include "data/DataManager.h"
 #include "data/InitTextFile.h"
+#include "net/PeerHarness.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/BundleAssets.h"
 #include "platform/Clock.h"
@@ -203,6 +204,21 @@ protected:
             Step(frame);
         }
         return done();
+    }
+    // Runs frames until `done` holds while the update site answers (or another thread
+    // transfers), each frame moving the fake clock by the real time since the one before, at
+    // most `frame`: a slow site or machine then never meets the client's timers on the fake
+    // clock sooner than for real (the 10 s stall cut), and a retry's pause still passes.
+    // Gives up after `maxRealSeconds`. True when `done` held.
+    bool StepRealUntil(const std::function<bool()>& done, double maxRealSeconds = 30, double frame = 1.0 / 30) {
+        const auto start = std::chrono::steady_clock::now();
+        nettest::RealTimeStep step(frame);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(maxRealSeconds)) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Step(step.Next());
+        }
+        return true;
     }
     // Waits in real time (frames without moving the fake clock) until `done` holds.
     bool WaitReal(const std::function<bool()>& done, double maxRealSeconds = 20) {
