@@ -12,29 +12,32 @@ of the run) and a summary: every step with its outcome, grouped by the subsystem
 (GROUPS), where the run's files are, and the verdict.
 
 A step passes when its script lines passed (the client logs 'ui script: step "NAME" passed')
-and what CHECKS asks of it happened in the step's own time: from the moment the client logged
-its start line to the moment it logged the next step's (the last step's runs to the end of the
-run), each moment taken LEAD seconds early. The log lines and the dumps of a step are those
-between its start line and the next one's; a peer's record belongs to the step in whose time it
-was made. A step is judged from its own start: its step line writes a dump of the windows as the
-step finds them (its start dump, "step-NNN.txt"), and a window line a step checks must be one
-that start dump has not at that place, unless the check says why the state was there already.
-The exit status is 0 only when every step passed and the client exited 0.
+and what CHECKS asks of it happened in the step's own time: from the moment the client wrote
+its start line to the moment it wrote the next step's (the last step's runs to the end of the
+run). The log lines and the dumps of a step are those between its start line and the next
+one's; a peer's record belongs to the step in whose time it was made. A step is judged from its
+own start: its step line writes a dump of the windows as the step finds them (its start dump,
+"step-NNN.txt"), and a window line a step checks must be one that start dump has not at that
+place, unless the check says why the state was there already. The exit status is 0 only when
+every step passed and the client exited 0.
 
-The client's log carries no times, so the job runs the client's output through "--stamp", which
-writes client.log and, line by line, client.times: the time (seconds since the epoch, the clock
-the game server stamps its records with, "t") at which it read each line. The account service's
-records carry no time either: "--stamp" stamps each line of account_service.log as it appears
-(account_service.times). Both times come a moment late, and a step's first action may send its
-request at once: hence the lead. A request a step's last action sends is received a moment
-later: so each step of the road ends with a wait of QUIET seconds at least, and every step
-checks something of its own; the report refuses a road that does not.
+The times are the writers' own, on one clock (seconds since the epoch): the job runs the client
+with --log-times, so each log line starts with the time the client wrote it, and its output
+through "--stamp", which takes those times off into client.times (line by line beside
+client.log); the game server's records carry the time each message was received ("t"), and the
+account service's the time each request was read ("t"), which "--stamp" copies to
+account_service.times. A line or record without a time of its own gets the time "--stamp" read
+it, a moment late. So however late the output is read, a step's start line comes before
+anything its actions send. A request a step's last action sends is received a moment later: so
+each step of the road ends with a wait of QUIET seconds at least, and every step checks
+something of its own; the report refuses a road that does not.
 """
 
 import argparse
 import collections
 import json
 import os
+import re
 import select
 import shlex
 import sys
@@ -563,11 +566,6 @@ def stamped_records(run, name):
 
 # The wait each step of the road ends with: what its last request brings comes in its own time.
 QUIET = 0.2
-# How much earlier than the time its start line was read a step's time begins: a line is read a
-# moment after the client wrote it, and the step's first action may send a request at once.
-LEAD = 0.05
-
-
 def script_steps(script):
     """The steps of a UI script, in order: each name with the words of its last line."""
     steps = []
@@ -605,7 +603,7 @@ class Step:
         self.start_line = STEP_START + name
         self.end_prefix = '%s"%s" ' % (STEP_START, name)
         self.lines = []       # the client's log lines from its start line to the next step's
-        self.start = None     # when the client logged its start line, less LEAD (seconds since the epoch)
+        self.start = None     # when the client wrote its start line (seconds since the epoch)
         self.end = None       # the next step's start (None: the run's end)
         self.received = []    # the game server's records of the step's time
         self.pages = []       # the account service's records of the step's time
@@ -637,7 +635,7 @@ def split_log(log, steps, times=()):
     for n, line in enumerate(log):
         if i < len(steps) and line == steps[i].start_line:
             if n < len(times):
-                steps[i].start = times[n] - LEAD
+                steps[i].start = times[n]
                 if current:
                     current.end = steps[i].start
             current = steps[i]
@@ -899,10 +897,26 @@ def print_dump(run, steps, failed):
         print(line)
 
 
+# The time the client's --log-times puts before each of its log lines ("1700000000.123456 [info] ...").
+WRITTEN_AT = re.compile(rb"(\d+\.\d{6}) (?=\[)")
+
+
+def record_time(line):
+    """The time a peer's record carries ("t", seconds since the epoch), or None."""
+    try:
+        t = json.loads(line).get("t")
+    except (ValueError, AttributeError):
+        return None
+    return float(t) if isinstance(t, (int, float)) and not isinstance(t, bool) else None
+
+
 def stamp(run, poll=0.005):
-    """Copies the client's output (standard input) to RUN/client.log, writing the time each line
-    was read to RUN/client.times, and stamps each line of RUN/account_service.log as it appears
-    (RUN/account_service.times, looked at every `poll` seconds); ends at the end of the output."""
+    """Copies the client's output (standard input) to RUN/client.log and the time of each line to
+    RUN/client.times: the time the client wrote before it (--log-times), taken off the line, or
+    else the time it was read (a line the log did not write, such as a sanitizer's report). Each
+    whole line of RUN/account_service.log, looked at every `poll` seconds, gets its record's own
+    time ("t") in RUN/account_service.times, or else the time of the look that found it. Ends at
+    the end of the output."""
     fd = sys.stdin.fileno()
     pages_path = os.path.join(run, "account_service.log")
     pages_read, pages_part = 0, b""
@@ -911,7 +925,7 @@ def stamp(run, poll=0.005):
             open(os.path.join(run, "account_service.times"), "w") as page_times:
 
         def stamp_pages():
-            # Lines written before this look: they get its time, an upper bound of theirs.
+            # A line without a time of its own was written before this look: an upper bound.
             nonlocal pages_read, pages_part
             now = time.time()
             try:
@@ -924,8 +938,19 @@ def stamp(run, poll=0.005):
             lines = (pages_part + data).split(b"\n")
             pages_part = lines.pop()
             if lines:
-                page_times.write("".join("%.6f\n" % now for _ in lines))
+                own = [record_time(line) for line in lines]
+                page_times.write("".join("%.6f\n" % (now if t is None else t) for t in own))
                 page_times.flush()
+
+        def write(lines, now):
+            stamps = []
+            for line in lines:
+                written = WRITTEN_AT.match(line)
+                stamps.append(float(written.group(1)) if written else now)
+                log.write((line[written.end():] if written else line) + b"\n")
+            times.write("".join("%.6f\n" % t for t in stamps))
+            log.flush()
+            times.flush()
 
         while True:
             ready, _, _ = select.select([fd], [], [], poll)
@@ -938,13 +963,9 @@ def stamp(run, poll=0.005):
                 break
             lines = (held + data).split(b"\n")
             held = lines.pop()
-            log.write(b"".join(l + b"\n" for l in lines))
-            times.write("".join("%.6f\n" % now for _ in lines))
-            log.flush()
-            times.flush()
+            write(lines, now)
         if held:
-            log.write(held + b"\n")
-            times.write("%.6f\n" % time.time())
+            write([held], time.time())
         stamp_pages()
     return 0
 

@@ -1594,12 +1594,12 @@ CLIENT_ARGS+=(--set "CSWebSite=127.0.0.1:$(sed -n 's/^HTTP_PORT //p' "$RUN/accou
 # soak) runs the client itself, with $CLIENT and CLIENT_ARGS.
 if [ -n "${SITE_SETUP_ONLY:-}" ]; then return 0; fi
 # The client, given $LIMIT s of real time (SIGTERM, then SIGKILL 5 s later); its log goes to
-# client.log, with the time each line came in client.times (and the account service's lines'
-# times in account_service.times: the report counts each step's records in its own time), and
-# its window dumps to dumps/.
+# client.log, with the time the client wrote each line (--log-times) in client.times (and the
+# account service's records' times in account_service.times: the report counts each step's
+# records in its own time), and its window dumps to dumps/.
 echo "== running the client (at most $LIMIT s; its log: $RUN/client.log)"
 set +e
-timeout -k 5 "$LIMIT" "$CLIENT" "${CLIENT_ARGS[@]}" \
+timeout -k 5 "$LIMIT" "$CLIENT" "${CLIENT_ARGS[@]}" --log-times \
     --ui-script scripts/run.uiscript --dump-dir "$RUN/dumps" "$@" 2>&1 | $PY scripts/main_job_report.py --stamp "$RUN"
 CLIENT_RC=${PIPESTATUS[0]}
 set -e

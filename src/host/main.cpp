@@ -4,7 +4,7 @@
 // told to stop.
 //
 //   client [--data DIR] [--frames N] [--seconds S] [--ui-script FILE] [--dump-dir DIR]
-//          [--package FILE] [--set KEY=VALUE]... | --help
+//          [--package FILE] [--log-times] [--set KEY=VALUE]... | --help
 // The usage text (PrintUsage) says what each option takes. Exit codes: 0 a clean stop (or
 // --help), 1 a failure (an unusable data folder, a failed UI script), 2 a usage error,
 // 128 + the signal's number for a UI script run that SIGINT or SIGTERM stopped cleanly before
@@ -58,6 +58,7 @@ struct Options {
     std::optional<std::string> dumpDir;
     std::optional<std::string> package;
     std::vector<std::pair<std::string, std::string>> settings;
+    bool logTimes = false;
     bool help = false;
 };
 
@@ -74,6 +75,7 @@ void PrintUsage(std::ostream& out) {
            "  --dump-dir DIR      write the UI script's window dumps to DIR/dump-NN.txt (default: standard output),\n"
            "                      and the windows at each step's start to DIR/step-NNN.txt\n"
            "  --package FILE      the application package (a zip) holding the package copy\n"
+           "  --log-times         start each log line with the time it was written (seconds since the epoch)\n"
            "  --set KEY=VALUE     a start-up setting, repeatable (the last one of a key wins); the client reads\n"
            "                      these (src/host/README.md has their table: each one's meaning, default and\n"
            "                      what the main job passes):\n"
@@ -142,6 +144,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         std::string arg = argv[i];
         if (arg == "-h" || arg == "--help") {
             options.help = true;
+            continue;
+        }
+        if (arg == "--log-times") {
+            options.logTimes = true;
             continue;
         }
         if (arg.empty() || arg[0] != '-') {
@@ -242,6 +248,7 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
 
+    plaf::Log::SetTimeStamps(options.logTimes);
     try {
         for (const auto& [key, value] : options.settings) plaf::Settings::Set(key, value);
         plaf::Storage::SetPersistentDataPath(options.dataDir);

@@ -1,6 +1,7 @@
 #include "platform/Log.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <typeinfo>
 
@@ -35,9 +36,11 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 namespace {
 std::atomic<bool> gEnabled{true};
+std::atomic<bool> gTimeStamps{false};
 }
 
 void Log::SetEnabled(bool enabled) { gEnabled.store(enabled); }
+void Log::SetTimeStamps(bool on) { gTimeStamps.store(on); }
 bool Log::IsEnabled() { return gEnabled.load(); }
 
 void Log::Write(LogLevel level, std::string_view text) {
@@ -55,6 +58,12 @@ void Log::Write(LogLevel level, std::string_view text) {
         return;
     }
     std::lock_guard lock(SinkMutex());
+    if (gTimeStamps.load(std::memory_order_relaxed)) {
+        // Taken under the lock, so the times rise with the lines' order.
+        const auto since = std::chrono::system_clock::now().time_since_epoch();
+        const long long us = std::chrono::duration_cast<std::chrono::microseconds>(since).count();
+        std::fprintf(stdout, "%lld.%06lld ", us / 1000000, us % 1000000);
+    }
     std::fprintf(stdout, "[%s] ", LogLevelName(level));
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);

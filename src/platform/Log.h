@@ -34,6 +34,11 @@ public:
     // Replaces the output; returns the previous sink. An empty sink restores standard output.
     static Sink SetSink(Sink sink);
 
+    // While on, every line written to standard output starts with the time it was written, in
+    // seconds since the epoch with six decimals, and a space (off from the start). A reader of
+    // the output then knows when each line came, however late it reads it.
+    static void SetTimeStamps(bool on);
+
     // The engine's log switch (on from the start): while off, lines are dropped.
     static void SetEnabled(bool enabled);
     static bool IsEnabled();

@@ -2,13 +2,15 @@
 """The launcher as a user meets it: its help, its refusals of bad command lines, an unusable
 data folder, and a client copied away from its build folder that still opens its windows
 (with the hot-fix object's status and question in the window dump, and a failing UI-script
-line reported once); window dumps written to files of a dump folder; SIGTERM and SIGINT
-stopping a run cleanly within a second, also in the middle of a UI script.
+line reported once); log lines that start with the time they were written; window dumps
+written to files of a dump folder; SIGTERM and SIGINT stopping a run cleanly within a second,
+also in the middle of a UI script.
 
   test_launcher.py CLIENT
 """
 
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -33,7 +35,7 @@ class Help(unittest.TestCase):
                 self.assertEqual(result.returncode, 0, result.stderr)
                 lines = result.stdout.splitlines()
                 for option in ("--data DIR", "--frames N", "--seconds S", "--ui-script FILE", "--dump-dir DIR",
-                               "--package FILE", "--set KEY=VALUE", "-h, --help"):
+                               "--package FILE", "--log-times", "--set KEY=VALUE", "-h, --help"):
                     self.assertEqual(len([l for l in lines if l.lstrip().startswith(option)]), 1, option)
                 self.assertIn("builtin/ui_builtin.plaf3d", result.stdout)
                 self.assertIn(os.path.dirname(os.path.realpath(CLIENT)), result.stdout)
@@ -118,6 +120,22 @@ class MovedClient(unittest.TestCase):
         self.assertIn("== HotFixObject ==\n  HintPanel", dumps[2])
         self.assertIn("HintLabel [Label \"", dumps[2])
         self.assertIn("OkButton [Sprite", dumps[2])
+
+    def test_log_times_start_every_line_with_when_it_was_written(self):
+        before = time.time()
+        result = run("--data", os.path.join(self.tmp, "data_times"), "--set", "ResUpdateSite=http://127.0.0.1:1",
+                     "--log-times", "--frames", "3", client=self.client)
+        after = time.time()
+        self.assertEqual(result.returncode, 0, result.stdout[-3000:])
+        stamps = []
+        for line in result.stdout.splitlines():
+            m = re.match(r"(\d+\.\d{6}) \[(info|warning|error)\] ", line)
+            self.assertTrue(m, line)
+            stamps.append(float(m.group(1)))
+        self.assertIn("client stopping after 3 frames", result.stdout)
+        self.assertEqual(stamps, sorted(stamps))
+        self.assertGreaterEqual(stamps[0], before - 1e-6)
+        self.assertLessEqual(stamps[-1], after + 1e-6)
 
     def test_the_update_window_opens_from_the_copied_archive(self):
         result = run("--data", os.path.join(self.tmp, "data2"), "--set", "ResUpdateSite=http://127.0.0.1:1",

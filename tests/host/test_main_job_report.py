@@ -266,13 +266,12 @@ class Report(unittest.TestCase):
         self.assertTrue(all(": passed in " in h for h in self.headings(out)[step:]), "the later steps ran")
 
     def test_a_request_counts_for_the_step_in_whose_time_it_came(self):
-        # A step's time runs from a moment before its start line was read (the lead: the
-        # request its first action sends may come first) to that moment of the next step's.
+        # A step's time runs from the moment the client wrote its start line to the moment it
+        # wrote the next step's.
         step, name = first_step_with("received", 138)
-        lead = report.LEAD
-        cases = [("in the step before", -lead - 0.01, False), ("within the lead", -lead + 0.01, True),
-                 ("at the step's end", STEP_SECONDS - lead - 0.01, True),
-                 ("in the next step's lead", STEP_SECONDS - lead + 0.01, False),
+        cases = [("in the step before", -0.01, False), ("at its start line", 0.0, True),
+                 ("at the step's end", STEP_SECONDS - 0.01, True),
+                 ("at the next step's start line", STEP_SECONDS, False),
                  ("steps later", 4 * STEP_SECONDS, False)]
         for case, offset, counts in cases:
             with self.subTest(case=case):
@@ -572,36 +571,35 @@ class Report(unittest.TestCase):
 
 
 class Stamp(unittest.TestCase):
-    def test_the_clients_output_and_the_account_services_lines_get_the_times_they_came(self):
+    def test_each_line_gets_the_time_its_writer_gave_it_or_else_the_time_it_was_read(self):
+        # The client's lines carry the times it wrote them (--log-times), the account service's
+        # records theirs ("t"): those are the times, however late the stamper reads them. A line
+        # without one (a sanitizer's report, an older record) gets the time it was read.
         with tempfile.TemporaryDirectory() as run:
             pages = os.path.join(run, "account_service.log")
-            open(pages, "w").close()
-            stamper = subprocess.Popen([sys.executable, REPORT, "--stamp", run], stdin=subprocess.PIPE)
-            try:
-                begun = time.time()
-                stamper.stdin.write(b"[info] one\n[info] two\n")
-                stamper.stdin.flush()
-                time.sleep(0.3)
-                middle = time.time()
-                with open(pages, "a") as f:
-                    f.write('{"path": "/a"}\n{"path": "/b"}\n{"path": "/c", "cut sh')  # the last one not yet whole
-                time.sleep(0.3)
-                stamper.stdin.write(b"[info] three\n[info] no line break at the end")
-                stamper.stdin.close()
-                self.assertEqual(stamper.wait(timeout=30), 0)
-                ended = time.time()
-            finally:
-                if stamper.poll() is None:
-                    stamper.kill()
+            with open(pages, "w") as f:
+                f.write('{"t": 1700000001.25, "path": "/a"}\n{"path": "/b"}\n{"t": true, "path": "/c"}\n'
+                        '{"t": 1700000009, "path": "/d", "cut sh')  # the last one not yet whole
+            begun = time.time()
+            stamper = subprocess.run([sys.executable, REPORT, "--stamp", run], timeout=60,
+                                     input=b"1700000000.000001 [info] one\n==4242==ERROR: not the log\n"
+                                           b"1700000000.5 [info] five decimals are not a stamp\n"
+                                           b"1700000002.000000 [warning] no line break at the end")
+            ended = time.time()
+            self.assertEqual(stamper.returncode, 0)
             with open(os.path.join(run, "client.log"), "rb") as f:
-                self.assertEqual(f.read(), b"[info] one\n[info] two\n[info] three\n[info] no line break at the end\n")
+                self.assertEqual(f.read(), b"[info] one\n==4242==ERROR: not the log\n"
+                                           b"1700000000.5 [info] five decimals are not a stamp\n"
+                                           b"[warning] no line break at the end\n")
             times = report.read_times(os.path.join(run, "client.times"))
             self.assertEqual(len(times), 4)
-            self.assertTrue(begun <= times[0] <= times[1] < middle < times[2] <= times[3] <= ended, times)
+            self.assertEqual((times[0], times[3]), (1700000000.000001, 1700000002.0))
+            self.assertTrue(all(begun <= t <= ended for t in times[1:3]), times)
             page_times = report.read_times(os.path.join(run, "account_service.times"))
-            self.assertEqual(len(page_times), 2, "whole lines alone")
-            self.assertTrue(all(middle <= t <= middle + 0.3 for t in page_times), (middle, page_times))
-            self.assertEqual([r["path"] for r in report.stamped_records(run, "account_service")], ["/a", "/b"])
+            self.assertEqual(len(page_times), 3, "whole lines alone")
+            self.assertEqual(page_times[0], 1700000001.25)
+            self.assertTrue(all(begun <= t <= ended for t in page_times[1:]), page_times)
+            self.assertEqual([r["path"] for r in report.stamped_records(run, "account_service")], ["/a", "/b", "/c"])
 
 
 if __name__ == "__main__":

@@ -57,7 +57,8 @@ The scenario file (JSON) is read again for every request, so a test may rewrite 
                    the first rule matching the path applies, on either port.
 
 The log (--log) gets one JSON object per request, written before the answer:
-  {"method": "POST", "path": "/VerifyAccount.html" (as sent, query included),
+  {"t": when the request was read, seconds since the epoch,
+   "method": "POST", "path": "/VerifyAccount.html" (as sent, query included),
    "scheme": "https" or "http" (the port it came to),
    "content_type": "<Content-Type header or "">",
    "fields": [["account", "name"], ["password", true], ...],
@@ -177,7 +178,7 @@ class Handler(BaseHTTPRequestHandler):
         values = dict(fields)
         logged = [[name, self.matched(scenario, name, value, values)] if name in SECRET_FIELDS else [name, value]
                   for name, value in fields]
-        entry = {"method": method, "path": self.raw_path, "scheme": "https" if self.server.tls else "http",
+        entry = {"t": time.time(), "method": method, "path": self.raw_path, "scheme": "https" if self.server.tls else "http",
                  "content_type": self.headers.get("Content-Type", ""), "fields": logged,
                  "query": decode_query(self.raw_path)}
         if page == "/collect":

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -59,4 +60,30 @@ TEST(Log, EveryLineIsWrittenWholeOnOneLineWithItsControlBytesEscaped) {
     testing::internal::CaptureStdout();
     plaf::Log::Warning(raw);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "[warning] " + safe + "\n");
+}
+
+// With the time stamps on, a line on standard output starts with the time it was written (a
+// reader that comes late still knows when it came); off, the line is as before.
+TEST(Log, TimeStampsStartEachLineWithTheTimeItWasWritten) {
+    auto now = [] {
+        return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    };
+    const double before = now();
+    plaf::Log::SetTimeStamps(true);
+    testing::internal::CaptureStdout();
+    plaf::Log::Info("stamped");
+    const std::string out = testing::internal::GetCapturedStdout();
+    plaf::Log::SetTimeStamps(false);
+    const double after = now();
+    const size_t space = out.find(' ');
+    ASSERT_NE(space, std::string::npos) << out;
+    const std::string stamp = out.substr(0, space);
+    ASSERT_EQ(stamp.size() - stamp.find('.'), 7u) << out;  // six decimals
+    const double at = std::stod(stamp);
+    EXPECT_GE(at, before - 1e-6);
+    EXPECT_LE(at, after + 1e-6);
+    EXPECT_EQ(out.substr(space), " [info] stamped\n");
+    testing::internal::CaptureStdout();
+    plaf::Log::Info("plain");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "[info] plain\n");
 }
