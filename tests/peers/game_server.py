@@ -25,15 +25,16 @@ name of a step list in "lists" ({"lists": {"NAME": [step, ...]}}), which stands 
 script's "switch") appends its steps to the first connection and its connections after it. Steps ({"step": KIND, ...}):
   expect        opcode, checks {field: value | {"min": a, "max": b}}, layout [[name, type]],
                 rpc (body + u64 sn trailer), timeout, ignore ([opcodes] or "all": every other
-                opcode). Remembers the sn (the last 8 bytes of the payload) for reply_rpc.
+                opcode). Remembers the last 8 bytes of a payload of 8 bytes or more, with rpc
+                or without, as the sn for reply_rpc.
   send          opcode, payload_hex | fields [[type, value]] | fill {"hex", "length"},
                 rpc_sn (append a u64 sn), fragment (force fragments), flush (default true),
                 cut (leave out the last `cut` bytes)
   send_fragmented  as send, always fragmented; total (override the total length field),
                 chunk (bytes per fragment), count (send only the first `count` fragments)
   send_raw      hex | random (n bytes, seeded); compress (default false: straight to the socket)
-  reply_rpc     body_hex | fields, err (0), eof (true), sn (default: the last expected one),
-                opcode (29)
+  reply_rpc     body_hex | fields, err (0), eof (true), sn (default: the last 8 bytes of the
+                last message an expect took of 8 bytes or more, a one-way one too), opcode (29)
   pong          offset_ms, server_ms
   fault         kind: "size2" | "random_bytes" | "fragment_5mib" | "truncated" | "truncated_frame"
   close         rst (reset instead of an orderly close)
