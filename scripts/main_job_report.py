@@ -28,9 +28,19 @@ client.log); the game server's records carry the time each message was received 
 account service's the time each request was read ("t"), which "--stamp" copies to
 account_service.times. A line or record without a time of its own gets the time "--stamp" read
 it, a moment late. So however late the output is read, a step's start line comes before
-anything its actions send. A request a step's last action sends is received a moment later: so
-each step of the road ends with a wait of QUIET seconds at least, and every step checks
-something of its own; the report refuses a road that does not.
+anything its actions send.
+
+The game server's messages go to steps by their place in its stream, not by when they came: at
+each step's start (after its start dump) the client logs what it had sent, "ui script: sent
+before the step: N messages on the connection from port P" (its latest connection made, by its
+local port) or "...: nothing, no game connection made", and the game server records the port
+each connection came from ("connected"). A message goes to the step whose mark it follows in that stream, so a
+request a step's last action sends counts for that step however late it comes. A run without
+marks is judged by the messages' times; marks that cannot place every step leave the road
+unjudged. What a step's last request brings back (a reply's window lines, log lines, the
+account service's pages) comes a moment later: so each step of the road ends with a wait of
+QUIET seconds at least, and every step checks something of its own; the report refuses a road
+that does not.
 """
 
 import argparse
@@ -515,6 +525,12 @@ STEP_START = "[info] ui script: step "
 DUMP_WRITTEN = "[info] ui script: dump written to "
 START_DUMP_WRITTEN = "[info] ui script: step start dump written to "
 SCRIPT_LINE = "[info] ui script: "
+# What the client had sent when a step started, logged after its start dump: "N messages on the
+# connection from port P" (its latest connection made, by its local port) or "nothing, no game
+# connection made".
+SENT_MARK = "[info] ui script: sent before the step: "
+SENT_ON = re.compile(r"(\d+) messages on the connection from port (\d+)$")
+NO_CONNECTION = "nothing, no game connection made"
 SCRIPT_ERROR = "[error] ui script: line "
 
 
@@ -564,7 +580,7 @@ def stamped_records(run, name):
     return stamped
 
 
-# The wait each step of the road ends with: what its last request brings comes in its own time.
+# The wait each step of the road ends with: what its last request brings back comes in its own time.
 QUIET = 0.2
 def script_steps(script):
     """The steps of a UI script, in order: each name with the words of its last line."""
@@ -605,6 +621,7 @@ class Step:
         self.lines = []       # the client's log lines from its start line to the next step's
         self.start = None     # when the client wrote its start line (seconds since the epoch)
         self.end = None       # the next step's start (None: the run's end)
+        self.sent = None      # (port, count) of its sent mark; (0, 0) before any connection
         self.received = []    # the game server's records of the step's time
         self.pages = []       # the account service's records of the step's time
         self.ended = None     # "passed" or "failed", as the script logged it
@@ -641,6 +658,13 @@ def split_log(log, steps, times=()):
             current = steps[i]
             i += 1
         (current.lines if current else before).append(line)
+        if current and current.sent is None and line.startswith(SENT_MARK):
+            mark = line[len(SENT_MARK):]
+            sent = SENT_ON.match(mark)
+            if sent:
+                current.sent = (int(sent.group(2)), int(sent.group(1)))
+            elif mark == NO_CONNECTION:
+                current.sent = (0, 0)
         if current and line.startswith(current.end_prefix):
             rest = line[len(current.end_prefix):]
             for word, outcome in (("passed ", "passed"), ("failed ", "failed")):
@@ -653,11 +677,50 @@ def split_log(log, steps, times=()):
     return before
 
 
-def share_records(steps, received, pages):
-    """Gives each step the peers' records made in its time."""
+def sent_places(steps, received):
+    """Where each step starts in the game server's stream of messages, from the steps' sent marks:
+    (connection, count), the connection by the client's port its "connected" record gives. None
+    when no step has a mark; a text of why, when the marks cannot place every step."""
+    marked = [s for s in steps if s.sent is not None]
+    if not marked:
+        return None
+    if len(marked) < len(steps):
+        return "the steps %s have no line of what the client had sent at their start" % ", ".join(
+            s.name for s in steps if s.sent is None)
+    conns = {r["port"]: r["conn"] for r in received if r.get("event") == "connected" and "port" in r}
+    places = []
     for step in steps:
-        step.received = [r for r in received if step.holds(r.get("t"))]
+        port, count = step.sent
+        if port and port not in conns:
+            return "no connection of the game server came from port %d, which step %d's mark names" % (port, step.number)
+        places.append((conns[port], count) if port else (0, 0))
+    if places != sorted(places):
+        return "the steps' marks of what the client had sent go back"
+    return places
+
+
+def share_records(steps, received, pages, places=None):
+    """Gives each step the peers' records made in its time. With the steps' places in the game
+    server's stream (sent_places), a message the game server received goes to the step whose
+    start it follows in that stream: it was sent in that step, however late it came."""
+    for step in steps:
+        step.received = [r for r in received if "opcode" not in r and step.holds(r.get("t"))] if places \
+            else [r for r in received if step.holds(r.get("t"))]
         step.pages = [r for r in pages if step.holds(r.get("t"))]
+    if not places:
+        return
+    counted = collections.Counter()
+    for record in received:
+        if "opcode" not in record:
+            continue
+        place = (record.get("conn", 0), counted[record.get("conn", 0)])
+        counted[record.get("conn", 0)] += 1
+        owner = None
+        for step, start in zip(steps, places):
+            if start <= place:
+                owner = step
+        if owner:
+            owner.received.append(record)
 
 
 # A line of a window dump: its section ("== NAME =="), the open window it is in ("#N NAME
@@ -1009,8 +1072,12 @@ def main():
               % (len(times), len(log)))
         return 1
     before = split_log(log, steps, times)
-    share_records(steps, read_records(os.path.join(args.run, "game_server.jsonl")),
-                  stamped_records(args.run, "account_service"))
+    received = read_records(os.path.join(args.run, "game_server.jsonl"))
+    places = sent_places(steps, received)
+    if isinstance(places, str):
+        print("== the report cannot judge the road: " + places)
+        return 1
+    share_records(steps, received, stamped_records(args.run, "account_service"), places)
     judge(steps, args.client_rc, args.limit, args.run)
 
     for line in before:
@@ -1019,8 +1086,9 @@ def main():
         print(heading(step, len(steps)))
         print(checked_line(step))
         for line in step.lines:
-            # The heading stands for the step's own start and end lines and its start dump.
-            if line != step.start_line and not line.startswith(step.end_prefix) and not line.startswith(START_DUMP_WRITTEN):
+            # The heading stands for the step's own start and end lines, its start dump and its mark.
+            if line != step.start_line and not line.startswith(step.end_prefix) and not line.startswith(START_DUMP_WRITTEN) \
+                    and not line.startswith(SENT_MARK):
                 print(line)
     print_records(args.run)
     failed = next((s for s in steps if s.outcome != "passed"), None)

@@ -26,6 +26,7 @@
 #include "host/ClientModules.h"
 #include "host/ClientObjects.h"
 #include "host/DumpFolder.h"
+#include "net/Session.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/DeviceInfo.h"
 #include "platform/FrameDriver.h"
@@ -219,6 +220,19 @@ private:
     int64_t mLastFrames = 0;
 };
 
+// What the client had sent when a step started, logged after the step's start dump: the main
+// job's report gives each step the messages the game server received from that point of the
+// connection's stream on, however late they came.
+void LogSentMark(const Session& session) {
+    const Session::SendMark mark = session.LastSendMark();
+    if (mark.localPort == 0) {
+        plaf::Log::Info("ui script: sent before the step: nothing, no game connection made");
+        return;
+    }
+    plaf::Log::Info("ui script: sent before the step: " + std::to_string(mark.packetsQueued) +
+                    " messages on the connection from port " + std::to_string(mark.localPort));
+}
+
 // The windows as they were when a UI script line failed.
 void DumpFailedScript(CodeShare::UiScript& script) {
     plaf::Log::Info("ui script: the windows when it failed");
@@ -275,7 +289,10 @@ int main(int argc, char** argv) {
                 if (options.dumpDir) {
                     dumps.emplace(*options.dumpDir);
                     script.output = [&dumps](const std::string& text) { dumps->Write(text); };
-                    script.stepStartOutput = [&dumps](const std::string& text) { dumps->WriteStepStart(text); };
+                    script.stepStartOutput = [&dumps, &objects](const std::string& text) {
+                        dumps->WriteStepStart(text);
+                        LogSentMark(objects.session);
+                    };
                 }
                 bool ok = script.Run(*options.uiScript);  // a failing line is logged there, once
                 const int stoppedBy = script.Stopped() ? static_cast<int>(gQuitSignal) : 0;

@@ -56,6 +56,8 @@ struct KConnection::Shared {
 
     std::atomic<uint64_t> bytesReceived{0};
     std::atomic<uint64_t> bytesSent{0};
+    std::atomic<uint64_t> packetsQueued{0};
+    std::atomic<uint16_t> localPort{0};
 
     // Which threads have ended, for the owner's bounded wait.
     std::mutex endMutex;
@@ -152,6 +154,7 @@ void KConnection::Send(const NetPacket& packet) {
             plaf::Log::Error(e.what());
             return;
         }
+        s.packetsQueued.fetch_add(1, std::memory_order_relaxed);
     }
     s.sendWake.notify_one();
 }
@@ -170,6 +173,8 @@ bool KConnection::ThreadsEnded() const {
 
 uint64_t KConnection::BytesReceived() const { return mShared->bytesReceived.load(std::memory_order_relaxed); }
 uint64_t KConnection::BytesSent() const { return mShared->bytesSent.load(std::memory_order_relaxed); }
+uint64_t KConnection::PacketsQueued() const { return mShared->packetsQueued.load(std::memory_order_relaxed); }
+uint16_t KConnection::LocalPort() const { return mShared->localPort.load(); }
 
 void KConnection::RunIo(const std::shared_ptr<Shared>& shared) {
     Shared& s = *shared;
@@ -184,6 +189,7 @@ void KConnection::RunIo(const std::shared_ptr<Shared>& shared) {
         s.stream.Shutdown(plaf::TcpStream::Direction::Both);  // closed just as the connection was made
         return;
     }
+    s.localPort.store(s.stream.LocalPort());
     {
         std::lock_guard lock(s.sendMutex);
         s.connected = true;

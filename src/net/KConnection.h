@@ -64,6 +64,11 @@ public:
     // Bytes on the wire (compressed), both directions.
     uint64_t BytesReceived() const;
     uint64_t BytesSent() const;
+    // The packets Send has queued, in order, the server receiving them in that order: the first
+    // N of them are those sent before the count read N.
+    uint64_t PacketsQueued() const;
+    // The connection's local port once it is made (0 before): the server sees the client by it.
+    uint16_t LocalPort() const;
 
 private:
     struct Shared;  // everything the threads touch; each thread holds it

@@ -62,6 +62,8 @@ void Session::ShutdownSession(KConnection::CloseConnectionBy closeBy) {
 
 void Session::EndConnection(KConnection::CloseConnectionBy cause) {
     CountTraffic(0);
+    if (mConnection && mConnection->LocalPort() != 0)
+        mRetiredMark = {mConnection->LocalPort(), mConnection->PacketsQueued()};
     if (mConnection) mRetired.push_back(std::move(mConnection));
     ++mGeneration;  // whatever that connection still reported is void now
     mStatus = Status::Closed;
@@ -76,6 +78,11 @@ bool Session::SendPacket(const NetPacket& pck) {
     }
     mConnection->Send(pck);
     return true;
+}
+
+Session::SendMark Session::LastSendMark() const {
+    if (mConnection && mConnection->LocalPort() != 0) return {mConnection->LocalPort(), mConnection->PacketsQueued()};
+    return mRetiredMark;
 }
 
 size_t Session::PendingReportCount() {

@@ -52,6 +52,15 @@ public:
     const std::string& LastHost() const { return mLastHost; }
     uint16_t LastPort() const { return mLastPort; }
 
+    // How far sending has come: the latest connection that was made, by its local port, and the
+    // packets queued on it so far (port 0: none was made yet). The server receives every packet
+    // of an earlier connection, and the first `packetsQueued` of this one, before any sent later.
+    struct SendMark {
+        uint16_t localPort = 0;
+        uint64_t packetsQueued = 0;
+    };
+    SendMark LastSendMark() const;
+
 protected:
     // The table the received packets are dispatched through; without one, every packet is
     // unhandled. The table must outlive the session's dispatching.
@@ -85,6 +94,7 @@ private:
     double mConnectTimeout = KConnection::kDefaultConnectTimeout;
     uint64_t mCountedReceived = 0;
     uint64_t mCountedSent = 0;
+    SendMark mRetiredMark;  // of the latest connection made that has since been retired
 
     // Shared with the connections' threads, which may outlive the session. The main thread
     // takes the reports into mLocal when it has dispatched everything there.

@@ -201,4 +201,15 @@ void TcpStream::Wake() {
     [[maybe_unused]] ssize_t n = ::write(mWakeFd, &one, sizeof(one));
 }
 
+uint16_t TcpStream::LocalPort() const {
+    const int fd = mSocket.load();
+    if (fd < 0) return 0;
+    sockaddr_storage local{};
+    socklen_t size = sizeof(local);
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &size) != 0) return 0;
+    if (local.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(local).sin_port);
+    if (local.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(local).sin6_port);
+    return 0;
+}
+
 } // namespace plaf

@@ -49,6 +49,9 @@ public:
     // Ends a Connect or WaitReadable in progress, and every later one.
     void Wake();
 
+    // The local port of the connection once Connect succeeded (0 before, or when it cannot be read).
+    uint16_t LocalPort() const;
+
 private:
     Result ConnectOne(const void* address, unsigned addressSize, int family, double deadline, std::string& why);
 

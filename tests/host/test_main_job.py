@@ -75,6 +75,7 @@ NPC_SERVICES_STEP = "ui script: step npc services\n"
 QUEST_WALK_STEP = "ui script: step quest walk\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 START_DUMP_WRITTEN = "[info] ui script: step start dump written to "
+SENT_MARK = "[info] ui script: sent before the step: "
 ACTIVITY_TIP_STEP = "ui script: step activity tip\n"
 CAMPS_STEP = "ui script: step camps\n"
 ACTIVITY_HALL_STEP = "ui script: step activity hall\n"
@@ -154,6 +155,18 @@ class MainJob(unittest.TestCase):
             self.assertRegex(summary[number - 1], r"^   passed +\d+\.\d s  step %d %s$" % (number, re.escape(name)))
         self.assertIn("   files in %s: client.log (the client's log), dumps/ (%d window dumps, and the windows at %d "
                       "steps' starts)" % (self.run_dir, len(self.dump_files), len(steps)), self.output)
+
+    def test_each_step_marks_what_the_client_had_sent_on_a_connection_the_game_server_saw(self):
+        # The report gives each step the messages sent after its mark: every step has one, and a
+        # mark's port is one the game server saw a connection come from.
+        lines = self.full_log.splitlines()
+        marks = [l for l in lines if l.startswith(SENT_MARK)]
+        self.assertEqual(len(marks), len(self.road_steps()))
+        self.assertTrue(all(lines[i - 1].startswith(START_DUMP_WRITTEN) for i, l in enumerate(lines)
+                            if l.startswith(SENT_MARK)))
+        ports = {r["port"] for r in self.records if r.get("event") == "connected"}
+        named = {int(m.rsplit(" ", 1)[1]) for m in marks if m.endswith(tuple("0123456789"))}
+        self.assertTrue(named and named <= ports, (named, ports))
 
     def test_the_dumps_go_to_files_named_in_the_log_and_only_the_last_is_printed(self):
         with open(os.path.join(ROOT, "scripts", "run.uiscript"), encoding="utf-8") as f:

@@ -38,10 +38,17 @@ class RunFolder:
     of the windows at its start; every check of a step is met half a second into its time (a
     window it closes is open at its start, a widget that must lack a text shows without it)."""
 
+    PORT = 40000
+
     def __init__(self, path, steps):
         self.path, self.steps = path, steps
         self.at = 1700000000.0
         self.log, self.times, self.opcodes, self.pages = [], [], [], []
+        # With `marks`, each step's start dump is followed by the client's mark of what it had
+        # sent (the messages sent before the step's start, on one connection from PORT), but
+        # in the steps of `unmarked`; `connected` writes the game server's record of that
+        # connection.
+        self.marks, self.unmarked, self.connected = False, set(), True
         self.starts = {}  # each step's start line's time
         self.dumps = 0
         self.line("[info] client starting, data folder x")
@@ -75,8 +82,10 @@ class RunFolder:
         with open(os.path.join(self.path, "dumps", "step-%03d.txt" % number), "a") as f:
             f.write(text)
 
-    def receive(self, opcode, decoded, at):
-        self.opcodes.append((opcode, decoded, at))
+    def receive(self, opcode, decoded, at, sent=None):
+        """The game server receives the message at `at`, which the client sent at `sent` (the
+        same moment unless given). Messages come in the order they were sent."""
+        self.opcodes.append((opcode, decoded, at, at if sent is None else sent))
 
     def dump(self, text):
         self.dumps += 1
@@ -146,10 +155,25 @@ class RunFolder:
         def lines(path, rows):
             with open(os.path.join(self.path, path), "w") as f:
                 f.write("".join(row + "\n" for row in rows))
-        lines("client.log", self.log)
-        lines("client.times", ["%.6f" % t for t in self.times])
-        lines("game_server.jsonl", [json.dumps({"conn": 1, "t": t, "opcode": op, "len": 0, "decoded": decoded})
-                                    for op, decoded, t in self.opcodes] + ['{"conn": 1, "opco'])  # cut short by the end
+        received = sorted(self.opcodes, key=lambda o: o[2])
+        log, times = [], []
+        for line, t in zip(self.log, self.times):
+            log.append(line)
+            times.append(t)
+            start_dump = line.startswith("[info] ui script: step start dump written to ")
+            if self.marks and start_dump:
+                name = self.steps[int(line.rsplit("step-", 1)[1].split(".")[0]) - 1]
+                if name not in self.unmarked:
+                    sent = sum(1 for o in received if o[3] < self.starts[name])
+                    log.append("[info] ui script: sent before the step: %d messages on the connection from port %d"
+                               % (sent, self.PORT))
+                    times.append(t)
+        lines("client.log", log)
+        lines("client.times", ["%.6f" % t for t in times])
+        connected = [json.dumps({"conn": 1, "event": "connected", "port": self.PORT, "t": self.times[0]})]
+        lines("game_server.jsonl", (connected if self.marks and self.connected else []) +
+              [json.dumps({"conn": 1, "t": t, "opcode": op, "len": 0, "decoded": decoded})
+               for op, decoded, t, _ in received] + ['{"conn": 1, "opco'])  # cut short by the end
         pages = [json.dumps({"method": "POST", "path": page,
                              "fields": [["session", True], ["gsid", "0"]] + [list(f) for f in fields.items()]})
                  for page, fields, _ in self.pages]
@@ -283,6 +307,41 @@ class Report(unittest.TestCase):
                 self.assertEqual(rc, 0 if counts else 1, out.splitlines()[-1])
                 if not counts:
                     self.assertTrue(self.heading_of(out, step).endswith(": the game server received no 138"))
+
+    def test_with_the_clients_marks_a_message_counts_for_the_step_that_sent_it_however_late_it_came(self):
+        # The client marks at each step's start how many messages it had sent: the game
+        # server's messages go to steps by their place in its stream, not by when they came.
+        step, name = first_step_with("received", 138)
+        cases = [("sent in the step, received after the next one began", 1.0, STEP_SECONDS + 0.4, True),
+                 ("sent in the step before, received in this one", -0.5, 0.3, False),
+                 ("sent and received in the next step", STEP_SECONDS + 0.1, STEP_SECONDS + 0.1, False)]
+        for case, sent, came, counts in cases:
+            with self.subTest(case=case):
+                self.setUp()
+                self.folder.marks = True
+                self.folder.walk(missing=(138,))
+                start = self.folder.starts[name]
+                self.folder.receive(138, {}, start + came, sent=start + sent)
+                self.folder.write()
+                rc, out = self.report()
+                self.assertEqual(rc, 0 if counts else 1, out.splitlines()[-1])
+                if not counts:
+                    self.assertTrue(self.heading_of(out, step).endswith(": the game server received no 138"))
+
+    def test_marks_that_cannot_place_every_step_leave_the_road_unjudged(self):
+        second = self.steps[1]
+        cases = [("a step without its mark", {second}, True,
+                  "the steps %s have no line of what the client had sent at their start" % second),
+                 ("no connection from the marks' port", set(), False,
+                  "no connection of the game server came from port %d, which step 1's mark names" % RunFolder.PORT)]
+        for case, unmarked, connected, why in cases:
+            with self.subTest(case=case):
+                self.setUp()
+                self.folder.marks, self.folder.unmarked, self.folder.connected = True, unmarked, connected
+                self.folder.walk()
+                rc, out = self.report()
+                self.assertEqual(rc, 1)
+                self.assertEqual(out.splitlines()[-1], "== the report cannot judge the road: " + why)
 
     def test_a_page_a_log_line_or_a_window_line_of_another_steps_time_fails_its_step(self):
         page_step, page_name = first_step_with("page", "/RegisterAccount.html")

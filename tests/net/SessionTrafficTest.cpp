@@ -3,6 +3,10 @@
 // data from the server.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
 #include "PeerHarness.h"
 #include "app/AppTime.h"
 #include "app/ServerValue.h"
@@ -71,6 +75,43 @@ TEST(SessionTraffic, LargePacketsTravelAsFragmentsBothWays) {
     client.PumpUntil([] { return false; }, 0.2);
     client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer.Finish()) << peer.Output();
+}
+
+// The send mark names the latest connection made by the port the server sees it from, and
+// counts the messages queued on it (a fragmented one once): a reader of the server's record
+// knows which messages were sent before the mark. A closed connection's mark stays until
+// another connection is made.
+TEST(SessionTraffic, TheSendMarkNamesTheConnectionByItsPortAndCountsItsMessages) {
+    ScriptedPeer peer(R"({"record": "frames.jsonl", "connections": [
+        [{"step": "expect", "opcode": 9}, {"step": "expect", "opcode": 438}, {"step": "wait_close"}],
+        [{"step": "expect", "opcode": 9}, {"step": "wait_close"}]]})");
+    Client client;
+    EXPECT_EQ(client.session->LastSendMark().localPort, 0) << "no connection made yet";
+    Connect(client, peer);
+    NetPacketPtr big = NetPacket::New(GAME_OPCODE::CMSG_SAVE_CLIENT_DATA);
+    for (int i = 0; i < 100000; ++i) big->Write(uint8_t(i));
+    client.session->SendAndDropNetPacket(std::move(big));
+    const Session::SendMark first = client.session->LastSendMark();
+    EXPECT_NE(first.localPort, 0);
+    EXPECT_EQ(first.packetsQueued, 2u) << "the login and one message in fragments";
+    client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_EQ(client.session->LastSendMark().localPort, first.localPort) << "kept after the close";
+    EXPECT_EQ(client.session->LastSendMark().packetsQueued, 2u);
+    client.session->ConnectServer("127.0.0.1", peer.Port());
+    ASSERT_TRUE(client.PumpUntil([&] { return client.connects == 2; }));
+    const Session::SendMark second = client.session->LastSendMark();
+    EXPECT_EQ(second.packetsQueued, 1u);
+    client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    ASSERT_TRUE(peer.Finish()) << peer.Output();
+
+    std::map<int, int> ports, messages;
+    for (const std::string& line : peer.ReadLines("frames.jsonl")) {
+        nlohmann::json record = nlohmann::json::parse(line);
+        if (record.value("event", "") == "connected") ports[record["conn"]] = record["port"];
+        if (record.contains("opcode")) ++messages[record["conn"]];
+    }
+    EXPECT_EQ(ports, (std::map<int, int>{{1, first.localPort}, {2, second.localPort}}));
+    EXPECT_EQ(messages, (std::map<int, int>{{1, 2}, {2, 1}}));
 }
 
 TEST(SessionTraffic, RpcRepliesTimeOutsDisconnectsAndServerRequests) {

@@ -3112,13 +3112,14 @@ def serve(script, listener, recorder):
     listener.settimeout(script.get("accept_timeout", 30))
     for number, steps in enumerate(script["connections"], start=1):
         try:
-            sock, _ = listener.accept()
+            sock, address = listener.accept()
         except socket.timeout:
             raise ScriptFailure(f"no client connected for connection {number}") from None
         sock.settimeout(None)
         sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         say(f"ACCEPT {number}")
-        recorder.write({"conn": number, "event": "connected"})
+        # The client's port tells which of its connections this is (the client knows its own).
+        recorder.write({"conn": number, "event": "connected", "port": address[1], "t": time.time()})
         conn = Connection(sock, number, script, recorder)
         try:
             for index, step in enumerate(steps):
