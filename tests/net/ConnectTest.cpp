@@ -64,7 +64,10 @@ TEST(Connect, NoAnswerEndsWithConnectFailedWithinTheLimitWhileFramesRun) {
     EXPECT_EQ(client.disconnects, (std::vector<int32_t>{ToInt(KConnection::CloseConnectionBy::ConnectFailed)}));
     EXPECT_GE(waited, 0.45);
     EXPECT_LT(waited, 5.0);
-    EXPECT_GT(frames, 20) << "the frames went on while the connect waited";
+    // A connect that held up the main thread would leave two checks, the one before the frame
+    // that finds the failure and the one after it; the frames went on while it waited, however
+    // slow each one is.
+    EXPECT_GT(frames, 3) << "the frames went on while the connect waited";
 }
 
 TEST(Connect, ShutdownDuringAConnectWithoutAnswerReturnsAtOnce) {
