@@ -289,36 +289,26 @@ class Report(unittest.TestCase):
         self.assertIn('== FAILED at step %d "%s" (the game server received no 138)' % (step, name), out.splitlines()[-1])
         self.assertTrue(all(": passed in " in h for h in self.headings(out)[step:]), "the later steps ran")
 
-    def test_a_request_counts_for_the_step_in_whose_time_it_came(self):
-        # A step's time runs from the moment the client wrote its start line to the moment it
-        # wrote the next step's.
+    def test_a_request_counts_for_the_step_that_sent_it(self):
+        # Without the client's marks, a step's time runs from the moment the client wrote its
+        # start line to the moment it wrote the next step's. With them (the messages it had sent
+        # at each step's start), the game server's messages go to steps by their place in its
+        # stream, however late they came.
         step, name = first_step_with("received", 138)
-        cases = [("in the step before", -0.01, False), ("at its start line", 0.0, True),
-                 ("at the step's end", STEP_SECONDS - 0.01, True),
-                 ("at the next step's start line", STEP_SECONDS, False),
-                 ("steps later", 4 * STEP_SECONDS, False)]
-        for case, offset, counts in cases:
+        s = STEP_SECONDS
+        cases = [  # (case, marks, sent, received: seconds after the step's start, counts)
+            ("by time: in the step before", False, -0.01, -0.01, False),
+            ("by time: at its start line", False, 0.0, 0.0, True),
+            ("by time: at the step's end", False, s - 0.01, s - 0.01, True),
+            ("by time: at the next step's start line", False, s, s, False),
+            ("by time: steps later", False, 4 * s, 4 * s, False),
+            ("by marks: sent in the step, received after the next one began", True, 1.0, s + 0.4, True),
+            ("by marks: sent in the step before, received in this one", True, -0.5, 0.3, False),
+            ("by marks: sent and received in the next step", True, s + 0.1, s + 0.1, False)]
+        for case, marks, sent, came, counts in cases:
             with self.subTest(case=case):
                 self.setUp()
-                self.folder.walk(missing=(138,))
-                self.folder.receive(138, {}, self.folder.starts[name] + offset)
-                self.folder.write()
-                rc, out = self.report()
-                self.assertEqual(rc, 0 if counts else 1, out.splitlines()[-1])
-                if not counts:
-                    self.assertTrue(self.heading_of(out, step).endswith(": the game server received no 138"))
-
-    def test_with_the_clients_marks_a_message_counts_for_the_step_that_sent_it_however_late_it_came(self):
-        # The client marks at each step's start how many messages it had sent: the game
-        # server's messages go to steps by their place in its stream, not by when they came.
-        step, name = first_step_with("received", 138)
-        cases = [("sent in the step, received after the next one began", 1.0, STEP_SECONDS + 0.4, True),
-                 ("sent in the step before, received in this one", -0.5, 0.3, False),
-                 ("sent and received in the next step", STEP_SECONDS + 0.1, STEP_SECONDS + 0.1, False)]
-        for case, sent, came, counts in cases:
-            with self.subTest(case=case):
-                self.setUp()
-                self.folder.marks = True
+                self.folder.marks = marks
                 self.folder.walk(missing=(138,))
                 start = self.folder.starts[name]
                 self.folder.receive(138, {}, start + came, sent=start + sent)
