@@ -54,11 +54,16 @@ class Peer:
         self.folder_records = self.records()
         return self.process.returncode, out
 
-    def records(self):
+    def records(self, whole_lines_only=False):
+        """The record's lines; with `whole_lines_only`, a last line the peer is still writing is
+        left out."""
         if not os.path.exists(self.record):
             return []
         with open(self.record, encoding="utf-8") as f:
-            return [json.loads(line) for line in f]
+            lines = f.read().split("\n")
+        if whole_lines_only or not lines[-1]:
+            lines.pop()
+        return [json.loads(line) for line in lines]
 
     def close(self):
         if self.process.poll() is None:
@@ -231,7 +236,12 @@ class SessionTest(PeerTest):
                 began = time.time()
                 client.send(25)
                 self.assertEqual(client.read_frame()[1], 26)
-                time.sleep(0.3)
+                if played:
+                    # Asked only once the when step is recorded, however slow the peer is to write it.
+                    deadline = time.monotonic() + GUARD
+                    while not any(r.get("at") == [0] for r in peer.records(whole_lines_only=True) if "played" in r):
+                        self.assertLess(time.monotonic(), deadline, "the when step was never recorded")
+                        time.sleep(0.01)
                 asked = time.time()
                 client.send(20, struct.pack("<I", 9))
                 self.assertEqual(client.read_frame()[1], 21)
