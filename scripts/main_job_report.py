@@ -15,7 +15,9 @@ A step passes when its script lines passed (the client logs 'ui script: step "NA
 and what CHECKS asks of it happened in the step's own time: from the moment the client wrote
 its start line to the moment it wrote the next step's (the last step's runs to the end of the
 run). The log lines and the dumps of a step are those between its start line and the next
-one's; a peer's record belongs to the step in whose time it was made. A step is judged from its
+one's; an account service's record belongs to the step in whose time it was made, a game
+server's message to the step whose mark of what the client had sent it follows (below). A step
+is judged from its
 own start: its step line writes a dump of the windows as the step finds them (its start dump,
 "step-NNN.txt"), and a window line a step checks must be one that start dump has not at that
 place, unless the check says why the state was there already. The exit status is 0 only when
@@ -64,7 +66,7 @@ import time
 # ("closed", name) the window of that name is open at the step's start or in one of its dumps and
 # not in its last one; ("absent", "WINDOW[/WIDGET...]", text) the last dump of the step that shows
 # that window (and widget) has no line below it holding the text; ("note", text) checks nothing:
-# it says why the step checks no more. Each is looked for in the step's own time alone (see above), and each step
+# it says why the step checks no more. Each is looked for in the step's own records alone (see above), and each step
 # has a check of its own. A dump or window check holds only on a line that the step changed: one
 # that the step's start dump does not have at the same place (its section, window and widgets),
 # unless the check says why the step finds that state there already.
