@@ -62,8 +62,7 @@ void Session::ShutdownSession(KConnection::CloseConnectionBy closeBy) {
 
 void Session::EndConnection(KConnection::CloseConnectionBy cause) {
     CountTraffic(0);
-    if (mConnection && mConnection->LocalPort() != 0)
-        mRetiredMark = {mConnection->LocalPort(), mConnection->PacketsQueued()};
+    if (const SendMark mark = CurrentMark(); mark.localPort != 0) mRetiredMark = mark;
     if (mConnection) mRetired.push_back(std::move(mConnection));
     ++mGeneration;  // whatever that connection still reported is void now
     mStatus = Status::Closed;
@@ -80,9 +79,14 @@ bool Session::SendPacket(const NetPacket& pck) {
     return true;
 }
 
+Session::SendMark Session::CurrentMark() const {
+    if (!mConnection || mConnection->LocalPort() == 0) return {};
+    return {mConnection->LocalPort(), mConnection->PacketsQueued()};
+}
+
 Session::SendMark Session::LastSendMark() const {
-    if (mConnection && mConnection->LocalPort() != 0) return {mConnection->LocalPort(), mConnection->PacketsQueued()};
-    return mRetiredMark;
+    const SendMark mark = CurrentMark();
+    return mark.localPort != 0 ? mark : mRetiredMark;
 }
 
 size_t Session::PendingReportCount() {

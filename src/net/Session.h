@@ -74,6 +74,8 @@ private:
 
     // Ends the current connection on the main thread and raises the disconnect event.
     void EndConnection(KConnection::CloseConnectionBy cause);
+    // The current connection's mark; port 0 when there is none or it was never made.
+    SendMark CurrentMark() const;
     // Dispatches the report's packets from its first undispatched one; false when a handler
     // threw (the drain ends for this frame).
     bool DispatchPackets(Report& report, int& packets);
