@@ -1,8 +1,9 @@
 // The Dazade Vidavi and Red Fortress side panel over generated map, sound and text rows on a
 // stepped server clock: the phase countdowns with their sounds and the phase events, the
 // progress texts by map type and stage, the leave countdown after the finish, the events
-// lost while the panel is inactive, the tabs and the leader rule; and the two result windows
-// from their built-in templates, the Red Fortress exit reaching the scripted game server.
+// lost while the panel is inactive, the tabs and the leader rule; and the three result
+// windows from their built-in templates, the Red Fortress exit reaching the scripted game
+// server.
 #include "InstancePanelFixture.h"
 #include "features/activities/views/CastleResultForms.h"
 #include "features/activities/views/DemonSquareMainForm.h"
