@@ -8,6 +8,7 @@
 #include "app/AppGame.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
+#include "control/MoveProver.h"
 #include "control/NearestObject.h"
 #include "control/TouchInput.h"
 #include "data/rows/MapRows.h"
@@ -135,7 +136,9 @@ void TapPlayer(const UiScript::CommandCall& call) {
 }
 } // namespace
 
-bool IsHeroInWorld() { return GameState::Instance().IsInWorld && Hero::Instance().IsAddToWorld(); }
+bool IsHeroInWorld() {
+    return GameState::Instance().IsInWorld && Hero::Instance().IsAddToWorld() && MoveProver::Instance().MoveSpeedReal() > 0;
+}
 
 void Register() {
     UiScript::RegisterCommand("joystick", &Joystick);

@@ -6,6 +6,7 @@
 #include "app/SceneHooks.h"
 #include "control/ControlModule.h"
 #include "control/GameState.h"
+#include "control/MoveProver.h"
 #include "data/ports/GameStatePort.h"
 #include "net/GameSession.h"
 #include "platform/Clock.h"
@@ -66,11 +67,16 @@ TEST(ControlModule, TheScriptCommandsRefuseWithoutAHeroAndTheWaitEndsAtItsLimit)
         EXPECT_EQ(script.Error(), c.error);
         EXPECT_LT(driver.UnscaledTime() - start, 0.6) << c.script;
     }
-    // In the world once the flag is set and the hero added.
+    // In the world once the flag is set, the hero added and its move speed granted: the
+    // server's grant comes after the hero is added, and a hero without it cannot walk.
     GameState::Instance().IsInWorld = true;
     Hero::Instance().IsAddToWorld(true);
     UiScript script(UiScript::SteppedClock());
+    EXPECT_FALSE(script.RunText("wait-state in-world 0.5\n"));
+    EXPECT_EQ(script.Error(), "line 1: the hero is not in the world");
+    MoveProver::Instance().SyncMoveSpeed(5, 6);
     EXPECT_TRUE(script.RunText("wait-state in-world 0.5\n")) << script.Error();
+    MoveProver::Instance().SyncMoveSpeed(0, 0);
     // The auto-combat button: without a hero id the switch stays off; off stops it.
     EXPECT_TRUE(script.RunText("auto-combat on\nauto-combat off\n")) << script.Error();
     EXPECT_EQ(GameState::Instance().autoCombatState, GameState::None);

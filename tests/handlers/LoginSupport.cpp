@@ -5,6 +5,7 @@
 
 #include "app/AppModule.h"
 #include "control/GameState.h"
+#include "control/MoveProver.h"
 #include "data/StringTextType.h"
 #include "data/TextKey.h"
 #include "data/ports/PromptPort.h"
@@ -107,6 +108,7 @@ LoginTest::~LoginTest() {
     AppModule::Uninstall();
     Hero::ResetInstanceForTests();
     GameState::NewInstance();
+    MoveProver::Instance().SyncMoveSpeed(0, 0);
 }
 
 void LoginTest::Frame() {

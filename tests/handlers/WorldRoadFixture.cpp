@@ -131,8 +131,6 @@ WorldRoadTest::~WorldRoadTest() {
     DataModule::Uninstall();
 }
 
-// Connects, answers the character list with the login of its one character, and runs
-
 json WorldRoadTest::Road(const std::string& variant) {
     json script = plaf::ParseJson(nettest::ReadPeerScript("world_road.json"));
     script["record"] = "frames.jsonl";

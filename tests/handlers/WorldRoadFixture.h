@@ -36,7 +36,7 @@ protected:
     // receives and answering pings.
     static nlohmann::json Road(const std::string& variant);
     // Connects, answers the character list with the login of its one character, and runs
-    // frames until the hero is in the world.
+    // frames until the hero is in the world (its move speed granted).
     void EnterWorld(nettest::ScriptedPeer& peer);
     // The opcodes the peer received on connection `conn` (pings left out).
     std::vector<int> Received(nettest::ScriptedPeer& peer, int conn) const;

@@ -33,8 +33,15 @@ TEST_F(WorldRoadTest, AShortMessageInTheWorldIsCaughtAndLeavesNothingHalfMade) {
     nettest::ScriptedPeer peer(Road("short_message").dump());
     EnterWorld(peer);
     Walk(peer);
-    const auto items = GameState::Instance().UseItemDatas();
-    // Both short messages come after the movement sync.
+    // The road's own 439 comes before the movement sync, with the hero's one quick-use item;
+    // both short messages come after the sync.
+    const auto items = [] {
+        auto slots = GameState::Instance().UseItemDatas();
+        slots.fill(-1);
+        slots[0] = 81;
+        return slots;
+    }();
+    ASSERT_TRUE(PumpUntil([&] { return GameState::Instance().UseItemDatas() == items; })) << peer.Output();
     ASSERT_TRUE(PumpUntil([&] { return log.CountContaining(plaf::LogLevel::Error, "opcode[439] exception") > 0; })) << peer.Output();
     EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "opcode[62] exception"), 1u);
     EXPECT_EQ(app->GetLocatableController(ObjGUID(kOther)), nullptr) << "no half-made object";

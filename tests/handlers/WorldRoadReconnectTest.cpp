@@ -1,6 +1,7 @@
 // The road into the world against the scripted game server's world road
 // (tests/peers/world_road.json): login, character login, map entry and load, the hero's
-// create message, in the world; the joystick's movement sync; still in the world 31 s later;
+// create message, in the world; the joystick's movement sync, also when the server's speed
+// grant comes late; still in the world 31 s later;
 // a dropped socket and the reconnect with the token; refused reconnects and their dialog; bad
 // frames in the world, each closing with its cause and reconnecting.
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "platform/Log.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowDump.h"
+#include "world/Hero.h"
 
 namespace handlertest {
 namespace {
@@ -77,6 +79,37 @@ TEST_F(WorldRoadTest, InTheWorldWalksStaysAndComesBackAfterADrop) {
     ASSERT_TRUE(PumpUntil(&ControlScriptCommands::IsHeroInWorld)) << peer.Output();
     ExpectInWorld();
     EXPECT_EQ(Dialog(), nullptr);
+}
+
+// The server grants the hero's move speed (44) after it has added the hero to the world: until
+// then the hero is not in the world for the UI script's wait, since it could not walk. Here the
+// grant waits for the test's go-ahead.
+TEST_F(WorldRoadTest, TheHeroIsInTheWorldOnceItsMoveSpeedIsGrantedAndThenWalks) {
+    json script = Road("");
+    json& enter = script["lists"]["enter_map"];
+    const auto grant = std::find_if(enter.begin(), enter.end(), [](const json& step) {
+        return step.is_object() && step.value("step", "") == "send" && step.value("opcode", 0) == 44;
+    });
+    ASSERT_NE(grant, enter.end());
+    enter.insert(grant, nettest::AwaitGoAhead(1));
+    nettest::ScriptedPeer peer(script.dump());
+    session->ConnectServer("127.0.0.1", peer.Port());
+    ASSERT_TRUE(PumpUntil([&] { return !CharacterNames().empty(); })) << peer.Output();
+    session->SendLoginCharacter(9);
+    ASSERT_TRUE(PumpUntil([] { return GameState::Instance().IsInWorld && Hero::Instance().IsAddToWorld(); }, 20))
+        << peer.Output();
+    for (int frame = 0; frame < 10; ++frame) Frame();
+    EXPECT_FALSE(ControlScriptCommands::IsHeroInWorld()) << "no speed granted yet";
+    ASSERT_TRUE(nettest::SendGoAhead(*session, 1));
+    ASSERT_TRUE(PumpUntil(&ControlScriptCommands::IsHeroInWorld)) << peer.Output();
+    Walk(peer);
+    size_t syncs = 0;
+    for (const json& r : Records(peer)) {
+        if (r.value("opcode", 0) != 40) continue;
+        ++syncs;
+        EXPECT_EQ(r["decoded"]["sync"], 5) << r.dump();
+    }
+    EXPECT_GT(syncs, 0u);
 }
 
 TEST_F(WorldRoadTest, RefusedTriesShowTheDialogWhoseButtonsTryAgainOrGoBack) {

@@ -14,6 +14,7 @@
 #include "app/AppState.h"
 #include "app/AppTime.h"
 #include "control/GameState.h"
+#include "control/MoveProver.h"
 #include "control/ScriptCommands.h"
 #include "data/StringTextType.h"
 #include "frontend/LoginServer.h"
@@ -254,10 +255,11 @@ void InstalledClient::StopClient() {
     UninstallClientModules();
     mInstalled = false;
     mObjects.reset();
-    // What outlives a run in this process: the hero, the world and scene state, the account,
-    // the package root.
+    // What outlives a run in this process: the hero, the world and scene state, the hero's
+    // move speed grant, the account, the package root.
     Hero::ResetInstanceForTests();
     GameState::NewInstance();
+    MoveProver::Instance().SyncMoveSpeed(0, 0);
     AppState::Reset();
     AppTime::Reset();
     plaf::SceneManager::ResetForTests();
