@@ -12,6 +12,7 @@
 #include "control/NearestObject.h"
 #include "control/TouchInput.h"
 #include "data/rows/MapRows.h"
+#include "net/GameSession.h"
 #include "platform/DeviceInfo.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -69,15 +70,26 @@ void Joystick(const UiScript::CommandCall& call) {
     plaf::Input::SetTouches({});
 }
 
+// The requests of the game session still waiting for their answers (none without a session).
+size_t UnansweredRequests() {
+    const GameSession* session = GameSession::Instance();
+    return session ? session->PendingRequestCount() : 0;
+}
+
 void WaitState(const UiScript::CommandCall& call) {
-    if (call.args.empty() || call.args.size() > 2) throw std::runtime_error("usage: wait-state in-world [SECONDS]");
-    if (call.args[0] != "in-world") throw std::runtime_error("unknown state: " + call.args[0]);
+    if (call.args.empty() || call.args.size() > 2)
+        throw std::runtime_error("usage: wait-state in-world|answered [SECONDS]");
+    const bool inWorld = call.args[0] == "in-world";
+    if (!inWorld && call.args[0] != "answered") throw std::runtime_error("unknown state: " + call.args[0]);
     const double limit = call.args.size() == 2 ? UiScript::Number(call.args[1]) : 10.0;
     const double end = call.now() + limit;
-    while (!IsHeroInWorld()) {
-        if (call.now() >= end) throw std::runtime_error("the hero is not in the world");
+    while (inWorld ? !IsHeroInWorld() : UnansweredRequests() > 0) {
+        if (call.now() >= end)
+            throw std::runtime_error(inWorld ? "the hero is not in the world"
+                                             : std::to_string(UnansweredRequests()) + " requests have no answer");
         call.frame();
     }
+    if (!inWorld) return;
     const GameState& state = GameState::Instance();
     plaf::Log::Info("in the world: map " + std::to_string(state.MapInfo ? state.MapInfo->Id : 0u) + ", instance " +
                     std::to_string(state.InstanceGuid.value) + ", hero " + std::to_string(Hero::Instance().Guid().value));

@@ -203,12 +203,17 @@ TEST_F(OperatingPeerTest, TheQueriedRankingAndFinishConditions) {
                                                         {9, 6}};
              EXPECT_EQ(state.m_OperatingFinishConditionDic, want);
          }},
-        {"another type reads nothing; an unknown key neither", {{305, Head(kExchange).Put(uint32_t{5})},
-                                                               {305, Head(99).Put(uint32_t{5})}},
-         {}, fill,
+        // One answer a case: the event is posted by type alone, so two answers read in one
+        // frame would post it once, and two read in two frames twice.
+        {"another type reads nothing", {{305, Head(kExchange).Put(uint32_t{5})}}, {}, fill,
          [&] {
              EXPECT_EQ(state.OperatingSelfRankVal, 0u);
-             EXPECT_EQ(CountOf(MPETypes::OPERATING_ACTIVITY_QUERY_DETAIL), 1u) << "posted by type alone";
+             EXPECT_EQ(CountOf(MPETypes::OPERATING_ACTIVITY_QUERY_DETAIL), 1u);
+         }},
+        {"an unknown key reads nothing either", {{305, Head(99).Put(uint32_t{5})}}, {}, fill,
+         [&] {
+             EXPECT_EQ(state.OperatingSelfRankVal, 0u);
+             EXPECT_EQ(CountOf(MPETypes::OPERATING_ACTIVITY_QUERY_DETAIL), 1u);
          }},
     });
 }

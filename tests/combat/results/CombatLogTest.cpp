@@ -210,14 +210,27 @@ TEST_F(CombatLogTest, PoolStaysBoundedUnderRecordsMadeOutsideIt) {
     EXPECT_EQ(pool.GetCombatLog(), taken) << "first in, first out";
 }
 
-// The peer's script: after the login, each message as its fields, then the end.
+// The last message of the peer's script, which no handler of these tests reads: the test's
+// own handler of it (MarkTheEnd) tells that every message before it has been handled.
+constexpr GAME_OPCODE kEndMarker = GAME_OPCODE::SMSG_SPIDERHATACH_STOP;
+
+// The peer's script: after the login, each message as its fields, then the end marker and the
+// end.
 std::string Script(const std::vector<std::pair<int, std::string>>& messages) {
     std::ostringstream out;
     out << R"({"record": "frames.jsonl", "steps": [{"step": "expect", "opcode": 9})";
     for (const auto& [opcode, fields] : messages)
         out << R"(, {"step": "send", "opcode": )" << opcode << R"(, "fields": [)" << fields << "]}";
+    out << R"(, {"step": "send", "opcode": )" << static_cast<int>(kEndMarker) << R"(, "fields": [["u32", 0]]})";
     out << R"(, {"step": "wait_close"}]})";
     return out.str();
+}
+
+void MarkTheEnd(GameSession& session, bool& ended) {
+    session.Handlers().Register(kEndMarker, [&ended](NetPacketPtr&) {
+        ended = true;
+        return SessionHandleStatus::SessionHandleSuccess;
+    });
 }
 
 std::string Guid(ObjGUID g) { return "[\"u64\", " + std::to_string(g.value) + "]"; }
@@ -239,6 +252,8 @@ TEST_F(CombatLogTest, TheServersMessagesOnLoopbackBecomeAppliedAndFreedRecords) 
     GameSession session;
     session.loginIdentity = [] { return LoginIdentity{1, 5, 77, "acct-token"}; };
     UnitStateHandlers::Register(session.Handlers());
+    bool ended = false;
+    MarkTheEnd(session, ended);
     session.ConnectServer("127.0.0.1", peer.Port());
     auto until = [&](const std::function<bool()>& done) {
         for (int i = 0; i < 3000 && !done(); ++i) {
@@ -249,7 +264,8 @@ TEST_F(CombatLogTest, TheServersMessagesOnLoopbackBecomeAppliedAndFreedRecords) 
         }
         return done();
     };
-    ASSERT_TRUE(until([&] { return applied.size() >= 6 && freed.size() >= applied.size(); })) << peer.Output();
+    // Every message handled, the last records freed.
+    ASSERT_TRUE(until([&] { return ended && freed.size() >= applied.size(); })) << peer.Output();
     Step(3);
 
     std::vector<int64_t> damages;
@@ -282,8 +298,10 @@ TEST_F(CombatLogTest, TheHerosStrikeOnAPlayerInPeaceModeIsReportedOverLoopback) 
     GameSession session;
     session.loginIdentity = [] { return LoginIdentity{1, 5, 77, "acct-token"}; };
     UnitStateHandlers::Register(session.Handlers());
+    bool ended = false;
+    MarkTheEnd(session, ended);
     session.ConnectServer("127.0.0.1", peer.Port());
-    for (int i = 0; i < 3000 && applied.empty(); ++i) {
+    for (int i = 0; i < 3000 && (!ended || applied.empty()); ++i) {
         session.Update();
         Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
