@@ -102,6 +102,10 @@ TEST_F(EidolonTest, GatherListsTheFilledOffspringCellsAndSendsTheChosenCell) {
     ASSERT_TRUE(skill->mRItemSlotData);
     EXPECT_EQ(skill->mRItemSlotData->itemId, pettest::kStoneA) << "the empty pearl of global value 10083";
     EXPECT_EQ(Text(skill->mRPetItem->_costStr), "[c][FF2D2D]0[-][/c]/1") << "no pearl held: red 0 of 1";
+    // The answers came after the page was shown, whose cells had their first frame without a
+    // record: both show now.
+    EXPECT_TRUE(skill->mLPetItem->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(skill->mRPetItem->GetGameObject()->ActiveInHierarchy()) << "the pearl's cell";
     EXPECT_EQ(Bound(skill->mRSkillGrid.Get()), 10u);
 
     skill->mSelectGrid->SelectItemSlot(1);

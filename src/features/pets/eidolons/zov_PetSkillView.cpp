@@ -47,11 +47,14 @@ SlotData Record(uint32_t id, int32_t slot) {
     return data;
 }
 
-// An item cell takes the record as the first of its list and redraws at once.
+// An item cell takes the record as the first of its list and redraws at once. It shows again
+// too: a cell that had its first frame before any record came (the offspring's answer after
+// the page was shown) hid itself then, having no place in a list yet.
 void Place(const plaf::Ref<zov_PetItemSlot>& cell, const SlotData& data) {
     zov_PetItemSlot* slot = cell.Get();
     if (!slot) return;
     slot->nIndex = 0;
+    slot->GetGameObject()->SetActive(true);
     slot->SetItemData(data);
     slot->Dirty(true);
 }
