@@ -271,6 +271,7 @@ TEST_F(ComposeWindowsTest, TheStripMovesOneCellAtATimeWithinItsRecipes) {
     // The first recipe: gold among its materials shows the gold objects; 0.759 -> "75%"; the
     // bag lists the stone and the product (not the dust), padded to the capacity 4.
     EXPECT_TRUE(Shown(form->NeedLab) && Shown(form->NeedMoney) && Shown(form->IconMoney));
+    EXPECT_TRUE(form->m_NeedMoney->GetGameObject()->ActiveInHierarchy()) << "the money cell, after its first frame";
     EXPECT_EQ(Text(form->m_SucRate), "75%");
     EXPECT_EQ(Types(form->m_NeedItemDataList), std::vector<uint32_t>{kStone});
     EXPECT_EQ(Types(form->m_BagItemDataList), (std::vector<uint32_t>{kStone, kProductA, 0, 0}));
@@ -388,6 +389,7 @@ TEST_F(ComposeWindowsTest, WingComposePlacesRateAndSuccessRateCells) {
     ASSERT_NE(form->m_CurSelectWing, nullptr);
     EXPECT_EQ(form->m_CurSelectWing->id, kRecipeWing);
     EXPECT_EQ(Text(form->m_SucRate), "30%") << "the base right after choosing";
+    EXPECT_TRUE(form->m_NeedMoney->GetGameObject()->ActiveInHierarchy()) << "the recipe's money cell";
     EXPECT_EQ(form->m_MainType, (std::vector<uint32_t>{2, 1}));
     EXPECT_EQ(form->m_SubType, (std::vector<uint32_t>{3, 2}));
     // Requirement lines: the wing type with specialForge[0], the equipment kind with index 1.
@@ -517,6 +519,7 @@ TEST_F(ComposeWindowsTest, ItemComposeAndBookSynthesisSendTheProduct) {
     EXPECT_EQ(book->m_CurSelectItem->pItem->GetItemTypeID(), kProductA);
     EXPECT_EQ(Types(book->bagDatas), (std::vector<uint32_t>{kBook, kAmulet, 0, 0, 0}));
     EXPECT_EQ(Text(book->chanel), "75%");
+    EXPECT_TRUE(book->m_NeedMoney->GetGameObject()->ActiveInHierarchy()) << "the recipe's money cell";
     book->OnClickShowRule();
     EXPECT_FALSE(Shown(book->ConsumeTemp));
     EXPECT_TRUE(Shown(book->ruleDes));

@@ -587,8 +587,11 @@ TEST_F(BagWindowTest, TheSourceWindowListsTheRowsThatExist) {
 }
 
 // The equipment growth's consume cell opens the window with no source entry and the type id:
-// the item shows with an empty list, also in the pooled window that listed sources before.
+// the item shows with an empty list, also in the pooled window that listed sources before and
+// that was first opened for an id without an item.
 TEST_F(BagWindowTest, TheSourceWindowWithoutAnEntryShowsTheItemAndNoSources) {
+    CodeShare::PushMainForm("ItemSourceForm", std::make_shared<CodeShare::FormParamter>(std::any(), kUnknown));
+    Run("wait 0.1\nclick ItemSourceForm/btnClose\nwait 0.5\n");
     CodeShare::PushMainForm("ItemSourceForm", std::make_shared<CodeShare::FormParamter>(db.tblJumpsource->GetEntry(kHp10), kHp10));
     Run("wait 0.1\nclick ItemSourceForm/btnClose\nwait 0.5\n");
     CodeShare::PushMainForm("ItemSourceForm", std::make_shared<CodeShare::FormParamter>(std::any(), kSword));
@@ -599,6 +602,7 @@ TEST_F(BagWindowTest, TheSourceWindowWithoutAnEntryShowsTheItemAndNoSources) {
     EXPECT_TRUE(form->itemList.empty());
     EXPECT_FALSE(CodeShare::UiScript::Resolve("ItemSourceForm/sources/grid/1000")->ActiveSelf()) << "no row of the last item";
     EXPECT_EQ(Window<plaf::Label>("ItemSourceForm/item/count")->Text(), "1");
+    EXPECT_TRUE(form->itemSlot->GetGameObject()->ActiveInHierarchy()) << "the item cell";
 }
 
 // The player-shop button shows from the level of global value 148 or after a rebirth and

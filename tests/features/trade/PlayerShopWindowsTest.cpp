@@ -21,6 +21,7 @@
 #include "features/items/Item.h"
 #include "features/items/ItemDataInfo.h"
 #include "features/items/ItemStorage.h"
+#include "features/items/cells/qir_GameItemSlot.h"
 #include "features/trade/AuctionTestSupport.h"
 #include "features/trade/playershop/PlayerShopBuyView.h"
 #include "features/trade/playershop/PlayerShopClasses.h"
@@ -331,6 +332,7 @@ TEST_F(PlayerShopWindowsTest, TheBuyViewBuysFromTheGivenPlayerOrTheStallsOwnerAn
     auto* cell = itemwindowtest::Window<PlayerShopBuySlot>("PlayerShopBuyView/list/grid/1001");
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->m_selltype->Text(), "Bundle");
+    EXPECT_TRUE(cell->m_itemSlot->GetGameObject()->ActiveInHierarchy()) << "the offer's item cell";
     hero.SetS64Value(ObjectDef::S64CURRENCY(CurrencyType::Gold), 300);
     Run("click PlayerShopBuyView/buyPanel/confirm\nwait 0.1\n");
     ASSERT_TRUE(PumpRequests(811, 2)) << peer->Output();
@@ -369,6 +371,7 @@ TEST_F(PlayerShopWindowsTest, AShelfOfferIsShownAndTakenDown) {
     auto* add = itemwindowtest::Window<PlayerShopSellSlot>(std::string(kSellPath) + "shelf/grid/1002");
     ASSERT_TRUE(bundle && add);
     EXPECT_TRUE(bundle->m_sellBundle->ActiveSelf());
+    EXPECT_TRUE(bundle->m_itemSlot->GetGameObject()->ActiveInHierarchy()) << "the offer's item cell";
     EXPECT_FALSE(bundle->m_addObj->ActiveSelf());
     EXPECT_TRUE(add->m_addObj->ActiveSelf());
     EXPECT_FALSE(add->m_showObj->ActiveSelf());

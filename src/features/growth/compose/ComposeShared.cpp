@@ -152,10 +152,13 @@ float EntryOr0(std::span<const float> list, size_t i, const char* what) {
 bool FillMaterials(std::span<const uint32_t> demand, std::span<const uint32_t> nums, CodeShare::UIItemDataList& list,
                    qir_GameItemSlot* moneyCell, bool drawMoneyAtOnce) {
     list.clear();
+    // The money cell shows the money of a recipe that takes some, and none of one that takes none.
+    if (moneyCell) moneyCell->GetGameObject()->SetActive(false);
     for (size_t i = 0; i < demand.size(); ++i) {
         const uint32_t count = EntryOr0(nums, i, "demandNum");
         if (demand[i] < kFirstItemId) {
             if (moneyCell) {
+                moneyCell->GetGameObject()->SetActive(true);
                 moneyCell->SetItemData(Item::CreateGameItemData(demand[i], count, true, true, static_cast<uint32_t>(-1)));
                 moneyCell->Dirty(drawMoneyAtOnce);
             }
