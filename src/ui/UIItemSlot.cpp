@@ -74,6 +74,11 @@ void UIItemSlot::UnSelected() {
     if (plaf::GameObject* off = m_SelectOffObj.Get()) off->SetActive(true);
 }
 
+void UIItemSlot::ShowAsLoneCell() {
+    nIndex = 0;
+    GetGameObject()->SetActive(true);
+}
+
 void UIItemSlot::OnReset() {
     if (nIndex < 0) {
         GetGameObject()->SetActive(false);

@@ -43,6 +43,10 @@ public:
     bool IsSelected() const { return m_isSelected; }
     void IsSelected(bool value);
     void ResetItem() { IsSelected(false); }
+    // For a cell no list holds: it takes the first place itself and shows. A redraw without a
+    // place hides a cell (a list's spare one), so a lone cell whose first frame came before its
+    // owner placed it is hidden until shown again here.
+    void ShowAsLoneCell();
     template <class T> std::shared_ptr<T> GetItemData() const { return std::dynamic_pointer_cast<T>(nItemData); }
 
     // A click bound in the template ("OnClickItem").

@@ -173,8 +173,7 @@ void InlayEssenceForm::SetItemSlot() {
     BagItemDataSlot* cell = m_leftTopItem.Get();
     if (!cell) return;
     cell->SetItemData(m_leftTopItemData);
-    cell->nIndex = 0;
-    cell->GetGameObject()->SetActive(true);
+    cell->ShowAsLoneCell();
     cell->OnReset();
 }
 

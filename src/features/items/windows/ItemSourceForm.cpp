@@ -7,7 +7,6 @@
 #include "features/items/Item.h"
 #include "features/items/cells/qir_GameItemSlot.h"
 #include "features/items/windows/JumpSourceItemData.h"
-#include "platform/GameObject.h"
 #include "ui/UIGameItemData.h"
 #include "ui/UIItemGrid.h"
 
@@ -35,10 +34,9 @@ void ItemSourceForm::GetItemData() {
     const std::shared_ptr<CodeShare::UIGameItemData> record = Item::CreateGameItemData(itemID, 1, true, true, kNoBagIndex);
     qir_GameItemSlot* cell = itemSlot.Get();
     if (!record || !cell) return;
-    // The cell shows again too: an opening without a record left it hidden in its first frame,
-    // having no place in a list yet, and this window is pooled.
-    cell->nIndex = 0;
-    cell->GetGameObject()->SetActive(true);
+    // An opening without a record left the cell hidden in its first frame, and this window is
+    // pooled.
+    cell->ShowAsLoneCell();
     cell->SetItem(record);
 }
 

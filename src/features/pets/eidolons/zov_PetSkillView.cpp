@@ -47,14 +47,12 @@ SlotData Record(uint32_t id, int32_t slot) {
     return data;
 }
 
-// An item cell takes the record as the first of its list and redraws at once. It shows again
-// too: a cell that had its first frame before any record came (the offspring's answer after
-// the page was shown) hid itself then, having no place in a list yet.
+// An item cell takes the record as the first of its list, shows (it may have had its first
+// frame before the offspring's answer came) and redraws at once.
 void Place(const plaf::Ref<zov_PetItemSlot>& cell, const SlotData& data) {
     zov_PetItemSlot* slot = cell.Get();
     if (!slot) return;
-    slot->nIndex = 0;
-    slot->GetGameObject()->SetActive(true);
+    slot->ShowAsLoneCell();
     slot->SetItemData(data);
     slot->Dirty(true);
 }

@@ -32,10 +32,7 @@ void PlayerShopOfferSlot::ShowOffer() {
     offer = GetItemData<PlayerShopSellInfo>();
     if (!offer) return;
     if (qir_GameItemSlot* cell = m_itemSlot.Get()) {
-        // The item cell is no list's: it takes the first place itself, else it hides at its
-        // first redraw.
-        cell->nIndex = 0;
-        cell->GetGameObject()->SetActive(true);
+        cell->ShowAsLoneCell();  // no list's: it would hide at its first redraw
         auto record = std::make_shared<CodeShare::UIGameItemData>();
         if (!offer->m_sellItemList.empty()) record->pItem = offer->m_sellItemList.front().first;
         record->bShowName = true;
