@@ -1,15 +1,12 @@
 #include "features/growth/compose/ComposeFormBase.h"
 
 #include "features/growth/GrowthFlow.h"
-#include "features/items/cells/qir_GameItemSlot.h"
 #include "platform/GameObject.h"
 #include "ui/UIItemGrid.h"
 
 void ComposeFormBase::Awake() {
     TableForm::Awake();
-    // The money cell is no list's: it takes the first place before its first frame, else it
-    // hides itself there for good.
-    if (qir_GameItemSlot* money = m_NeedMoney.Get()) money->nIndex = 0;
+    ComposeShared::PlaceMoneyCell(m_NeedMoney.Get());
     if (CodeShare::UIItemGrid* grid = m_BtnsItemGrid.Get())
         grid->_OnSelect = [this](CodeShare::UIItemSlot* slot) { OnBtnsSelectItem(slot); };
     ComposeShared::OnBagDragFinished(m_BagItemGrid.Get(), *this, [this] { onDragFinished(); });

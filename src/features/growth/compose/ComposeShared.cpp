@@ -149,6 +149,10 @@ float EntryOr0(std::span<const float> list, size_t i, const char* what) {
     return 0;
 }
 
+void PlaceMoneyCell(qir_GameItemSlot* moneyCell) {
+    if (moneyCell) moneyCell->nIndex = 0;
+}
+
 bool FillMaterials(std::span<const uint32_t> demand, std::span<const uint32_t> nums, CodeShare::UIItemDataList& list,
                    qir_GameItemSlot* moneyCell, bool drawMoneyAtOnce) {
     list.clear();

@@ -85,6 +85,9 @@ float EntryOr0(std::span<const float> list, size_t i, const char* what);
 // True when gold (11) is among them.
 bool FillMaterials(std::span<const uint32_t> demand, std::span<const uint32_t> nums, CodeShare::UIItemDataList& list,
                    qir_GameItemSlot* moneyCell, bool drawMoneyAtOnce);
+// The money cell is no list's: it takes the first place before its first frame, else it hides
+// itself there for good.
+void PlaceMoneyCell(qir_GameItemSlot* moneyCell);
 // The success rate of a probability: probability x 100 truncated toward zero, then "%".
 std::string RateText(float probability);
 

@@ -23,9 +23,7 @@ constexpr uint32_t kBookSubClass = 3;
 
 void qir_BookSyntheticWindow::Awake() {
     TableForm::Awake();
-    // The money cell is no list's: it takes the first place before its first frame, else it
-    // hides itself there for good.
-    if (qir_GameItemSlot* money = m_NeedMoney.Get()) money->nIndex = 0;
+    ComposeShared::PlaceMoneyCell(m_NeedMoney.Get());
     if (CodeShare::UIItemGrid* grid = needItemGrid.Get())
         grid->_OnSelect = [this](CodeShare::UIItemSlot* slot) { OnClickNeed(slot); };
     if (CodeShare::UIItemGrid* grid = m_BtnsItemGrid.Get())
